@@ -1,0 +1,99 @@
+#include "calc/long_division.h"
+
+#include <cstdint>
+
+#include "calc/division_state.h"
+#include "console/console.h"
+#include "console/conversions.h"
+
+namespace longdiv {
+namespace {
+
+std::int32_t Divisor() { return WholeOfText(DivisionState.DivisorText); }
+
+std::int32_t StopCount() { return static_cast<std::int16_t>(DecimalPlaces + 1); }
+
+// The shortest leading part of the dividend whose quotient is positive, or all of it.
+void TakeFirstPartialDividend() {
+  DivisionStateRecord& s = DivisionState;
+  do {
+    ++s.DigitsTaken;
+    s.PartialValue =
+        TextToWhole(Substring(s.DividendText, 1, static_cast<std::int16_t>(s.DigitsTaken))).value;
+    s.QuotientDigit = s.PartialValue / Divisor();
+  } while (s.QuotientDigit <= 0 && s.DigitsTaken < s.DividendText.Length());
+  s.RemainderCol = static_cast<std::uint16_t>(s.DigitsTaken);
+  s.RemainderRow = 2;
+}
+
+void WriteQuotientAndRemainder() {
+  DivisionStateRecord& s = DivisionState;
+  if (s.FirstStepDone) {
+    s.PartialValue = TextToWhole(s.PartialText).value;
+    s.QuotientDigit = s.PartialValue / Divisor();
+  }
+  MoveCursor(static_cast<std::uint8_t>(s.QuotientCol), static_cast<std::uint8_t>(s.QuotientRow));
+  WriteWhole(s.QuotientDigit);
+  ++s.QuotientCol;
+  s.Remainder = s.PartialValue - s.QuotientDigit * Divisor();
+  MoveCursor(static_cast<std::uint8_t>(s.RemainderCol), static_cast<std::uint8_t>(s.RemainderRow));
+  WriteWhole(s.Remainder);
+  s.RemainderCol = CursorColumn();
+  s.RemainderRow = CursorRow();
+  s.PartialText = WholeToText(s.Remainder);
+}
+
+// The next character of the dividend, or a zero once it is used up, where
+// the decimal comma is dealt with.
+void BringDown() {
+  DivisionStateRecord& s = DivisionState;
+  if (s.DividendText.Length() > s.DigitsTaken) {
+    Append(s.PartialText, s.DividendText.At(s.DigitsTaken + 1));
+    ++s.DigitsTaken;
+    return;
+  }
+  Append(s.PartialText, '0');
+  MoveCursor(static_cast<std::uint8_t>(s.QuotientCol), static_cast<std::uint8_t>(s.QuotientRow));
+  if (!s.CommaDone) {
+    if (s.Remainder > 0) WriteChar(',');
+    s.CommaDone = true;
+    ++s.QuotientCol;
+  }
+  ++s.ZerosBroughtDown;
+}
+
+// A positive remainder gets its brought-down character beside it and opens
+// the next row. The next partial dividend is tested with its full value, so
+// that a large divisor never stops the division early.
+void ApplyContinueRule() {
+  DivisionStateRecord& s = DivisionState;
+  if (s.Remainder > 0 && s.ZerosBroughtDown < StopCount()) {
+    MoveCursor(static_cast<std::uint8_t>(s.RemainderCol),
+               static_cast<std::uint8_t>(s.RemainderRow));
+    WriteChar(s.PartialText.At(s.PartialText.Length()));
+    s.Remainder = TextToWhole(s.PartialText).value;
+    s.RemainderCol = static_cast<std::uint16_t>(CursorColumn() - 1);
+    ++s.RemainderRow;
+  } else {
+    s.Remainder = 0;
+  }
+}
+
+bool Finished() {
+  const DivisionStateRecord& s = DivisionState;
+  return (s.Remainder == 0 && s.ZerosBroughtDown > 0) || s.ZerosBroughtDown == StopCount();
+}
+
+}  // namespace
+
+void RunDivision() {
+  TakeFirstPartialDividend();
+  do {
+    WriteQuotientAndRemainder();
+    BringDown();
+    ApplyContinueRule();
+    DivisionState.FirstStepDone = true;
+  } while (!Finished());
+}
+
+}  // namespace longdiv

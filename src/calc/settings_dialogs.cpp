@@ -1,0 +1,72 @@
+#include "calc/settings_dialogs.h"
+
+#include <cstdint>
+
+#include "calc/division_state.h"
+#include "console/code_page.h"
+#include "console/console.h"
+
+namespace longdiv {
+namespace {
+
+constexpr ShortText kPlacesQuestion = codepage::Text("Addja meg, hogy hány tizedesjegyig számoljak!");
+constexpr ShortText kPlacesNowHead = codepage::Text("Jelenleg ");
+constexpr ShortText kPlacesNowTail = codepage::Text(" tizedes jegyig számolok!");
+constexpr ShortText kPlacesInput = codepage::Text("1..15>>");
+
+constexpr ShortText kSignQuestion =
+    codepage::Text("Addja meg, azt a karaktert amely a számolásnál az osztás jel lesz!");
+constexpr ShortText kSignChoices = codepage::Text("Lehet: \" : / \\ \"");
+constexpr ShortText kSignNowHead = codepage::Text("Jelenleg a(z) \"");
+constexpr ShortText kSignNowTail = codepage::Text("\" van beállítva.");
+constexpr ShortText kSignInput = codepage::Text(">>");
+
+constexpr ShortText kAnswered = codepage::Text("0");
+constexpr std::int32_t kMostPlaces = 15;
+
+bool IsSign(unsigned char c) { return c == '/' || c == ':' || c == '\\'; }
+
+}  // namespace
+
+void AskDecimalPlaces() {
+  DivisionStateRecord& s = DivisionState;
+  std::int32_t places = 0;
+  do {
+    ClearScreen();
+    WriteText(kPlacesQuestion);
+    NewLine();
+    WriteText(kPlacesNowHead);
+    WriteWhole(DecimalPlaces);
+    WriteText(kPlacesNowTail);
+    NewLine();
+    WriteText(kPlacesInput);
+    s.InputLine = ReadLine();
+    places = WholeOfText(s.InputLine);
+  } while (places <= 0 || places > kMostPlaces);
+  DecimalPlaces = static_cast<std::int16_t>(places);
+  s.InputLine = kAnswered;
+}
+
+void AskDivisionSign() {
+  DivisionStateRecord& s = DivisionState;
+  unsigned char key = 0;
+  do {
+    ClearScreen();
+    WriteText(kSignQuestion);
+    NewLine();
+    WriteText(kSignChoices);
+    NewLine();
+    WriteText(kSignNowHead);
+    WriteChar(DivisionSign);
+    WriteText(kSignNowTail);
+    NewLine();
+    WriteText(kSignInput);
+    key = ReadKeyChar();
+    s.InputLine = ShortText{};
+    Append(s.InputLine, key);
+  } while (!IsSign(key));
+  DivisionSign = key;
+  s.InputLine = kAnswered;
+}
+
+}  // namespace longdiv

@@ -1,0 +1,40 @@
+// The text console: an 80x25 window, positions (column, row) from 1, bytes
+// shown as code page 852 glyphs, a current colour, keyboard and speaker.
+// Every operation brings the device's display up to date before it returns.
+#pragma once
+
+#include <cstdint>
+
+#include "console/device.h"
+#include "console/screen.h"
+#include "console/short_text.h"
+
+namespace longdiv {
+
+// Set-up, before anything is written: the console works on this device from now on.
+void AttachConsole(Device& device);
+
+void ClearScreen();
+void MoveCursor(std::uint8_t column, std::uint8_t row);
+std::uint8_t CursorColumn();
+std::uint8_t CursorRow();
+void SetForeground(std::uint8_t colour);
+void WriteText(const ShortText& text);
+void WriteChar(unsigned char c);
+void WriteWhole(std::int32_t value);
+void NewLine();
+// At most 126 characters, with echo and editing; the text without the Enter.
+ShortText ReadLine();
+// Waits for a key, no echo. A key without a character gives 0, then its scan
+// code at the next call.
+unsigned char ReadKeyChar();
+bool KeyWaiting();
+void ToneOn(std::uint16_t hertz);
+void ToneOff();
+void Pause(std::uint16_t milliseconds);
+[[noreturn]] void ExitProgram(int code);
+
+// The screen model, for whatever mirrors or inspects it.
+const Screen& ConsoleScreen();
+
+}  // namespace longdiv

@@ -1,0 +1,24 @@
+// Conversions between texts and 32-bit whole numbers.
+#pragma once
+
+#include <cstdint>
+
+#include "console/short_text.h"
+
+namespace longdiv {
+
+struct WholeReading {
+  std::int32_t value = 0;
+  // 0 on success, else the 1-based place where reading stopped
+  // (length + 1 where the text ended too early).
+  std::int16_t errorPosition = 0;
+};
+
+// Leading blanks, an optional sign, then decimal digits or "$" and hex digits,
+// running to the end of the text. Anything else gives 0 and an error position.
+WholeReading TextToWhole(const ShortText& text);
+
+// Decimal digits, "-" before a negative value; "0" for zero.
+ShortText WholeToText(std::int32_t value);
+
+}  // namespace longdiv

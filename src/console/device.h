@@ -1,0 +1,35 @@
+// The one seam between the console and the world: a display that mirrors the
+// screen model, a keyboard, a clock, a speaker and the process exit.
+#pragma once
+
+#include <cstdint>
+
+#include "console/key.h"
+#include "console/screen.h"
+
+namespace longdiv {
+
+class Device {
+ public:
+  virtual ~Device() = default;
+
+  // Brings the display up to date with the screen (changed cells, bells,
+  // cursor); on screen when it returns.
+  virtual void Show(const Screen& screen) = 0;
+  // Takes nothing; true while a key is pending.
+  virtual bool KeyWaiting() = 0;
+  // Waits for the next key. Returns a Break key at once while a break is pending.
+  virtual Key ReadKey() = 0;
+  // True once Ctrl-Break has been pressed; takes no key and never waits.
+  virtual bool BreakPending() = 0;
+  // Keys that arrive meanwhile stay pending.
+  virtual void Pause(std::uint16_t milliseconds) = 0;
+  virtual void ToneOn(std::uint16_t hertz) = 0;
+  virtual void ToneOff() = 0;
+  // Drops every pending key and the pending break.
+  virtual void DropKeys() = 0;
+  // Ends the program; the display stays as last shown.
+  [[noreturn]] virtual void Exit(int code) = 0;
+};
+
+}  // namespace longdiv

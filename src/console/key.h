@@ -1,0 +1,45 @@
+// One keystroke as the console receives it from a device.
+#pragma once
+
+#include <cstdint>
+
+namespace longdiv {
+
+struct Key {
+  enum class Kind : std::uint8_t {
+    Char,        // code: the code page 852 byte (control codes included)
+    Extended,    // a key without a character; code: its PC scan code
+    SecondCode,  // the scan code of an Extended key, handed out after its 0
+    Break,       // Ctrl-Break
+  };
+  Kind kind = Kind::Char;
+  unsigned char code = 0;
+
+  static constexpr Key Char(unsigned char c) { return {Kind::Char, c}; }
+  static constexpr Key Extended(unsigned char scan) { return {Kind::Extended, scan}; }
+  static constexpr Key Break() { return {Kind::Break, 0}; }
+
+  friend constexpr bool operator==(const Key&, const Key&) = default;
+};
+
+// PC scan codes of the keys without a character.
+namespace scan {
+inline constexpr unsigned char kF1 = 59;  // F1..F10 are 59..68
+inline constexpr unsigned char kHome = 71;
+inline constexpr unsigned char kUp = 72;
+inline constexpr unsigned char kPageUp = 73;
+inline constexpr unsigned char kLeft = 75;
+inline constexpr unsigned char kRight = 77;
+inline constexpr unsigned char kEnd = 79;
+inline constexpr unsigned char kDown = 80;
+inline constexpr unsigned char kPageDown = 81;
+inline constexpr unsigned char kInsert = 82;
+inline constexpr unsigned char kDelete = 83;
+inline constexpr unsigned char kShiftF1 = 84;  // ..93
+inline constexpr unsigned char kCtrlF1 = 94;   // ..103
+inline constexpr unsigned char kAltF1 = 104;   // ..113
+inline constexpr unsigned char kF11 = 133;
+inline constexpr unsigned char kF12 = 134;
+}  // namespace scan
+
+}  // namespace longdiv

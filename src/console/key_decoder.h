@@ -1,0 +1,84 @@
+// Terminal input bytes in, keys out. Pure: the caller supplies the time, so a
+// lone Esc (no further byte within 50 ms) can be told from an escape sequence.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+
+#include "console/key.h"
+
+namespace longdiv {
+
+class KeySink {
+ public:
+  virtual void Put(Key key) = 0;
+
+ protected:
+  ~KeySink() = default;
+};
+
+class KeyDecoder {
+ public:
+  static constexpr std::uint64_t kEscTimeoutMs = 50;
+
+  // UTF-8 input by default; for a single-byte locale, the code point of each
+  // input byte 0x80..0xFF (0 where the byte stands for nothing).
+  KeyDecoder() = default;
+  explicit KeyDecoder(const std::array<char32_t, 128>& singleByteHigh);
+
+  // Bytes that arrived at nowMs (a monotonic clock).
+  void Feed(std::span<const unsigned char> bytes, std::uint64_t nowMs, KeySink& sink);
+  // No byte has arrived up to nowMs: settles a lone Esc or drops an
+  // unfinished sequence once the timeout has passed.
+  void Tick(std::uint64_t nowMs, KeySink& sink);
+  // When Tick is due, while something is held back.
+  std::optional<std::uint64_t> Deadline() const;
+
+ private:
+  enum class State : std::uint8_t {
+    kGround,
+    kEscape,         // ESC seen: a lone Esc, an Alt-key or a sequence
+    kCsi,            // ESC [
+    kSs3,            // ESC O
+    kLinuxFunction,  // ESC [ [
+    kMouse,          // ESC [ M and three raw bytes
+    kString,         // OSC, DCS, APC, PM, SOS up to BEL or ST
+    kStringEscape,   // ESC inside a string: ST or a new sequence
+  };
+
+  void Byte(unsigned char byte, KeySink& sink);
+  void Ground(unsigned char byte, KeySink& sink);
+  void Control(unsigned char byte, KeySink& sink);
+  void Utf8(unsigned char byte, KeySink& sink);
+  void Escape(unsigned char byte, KeySink& sink);
+  void Sequence(unsigned char byte, KeySink& sink);
+  void FinishSequence(unsigned char finalByte, KeySink& sink);
+  void String(unsigned char byte, KeySink& sink);
+  void StartSequence(State state);
+  static void PutCodePoint(char32_t codePoint, KeySink& sink);
+
+  State state_ = State::kGround;
+  std::uint64_t heldSinceMs_ = 0;  // time of the last byte of what is held
+  bool afterCr_ = false;
+
+  // A single-byte locale: the code page 852 byte of each input byte 0x80..0xFF.
+  bool utf8_ = true;
+  std::array<unsigned char, 128> singleByteHigh_{};  // 0: stands for nothing
+
+  // A UTF-8 character in progress and the range its next byte must fall in.
+  char32_t codePoint_ = 0;
+  std::uint8_t continuationsLeft_ = 0;
+  unsigned char nextMin_ = 0x80;
+  unsigned char nextMax_ = 0xBF;
+
+  // The sequence in progress. More parameters than fit only count.
+  std::array<std::uint16_t, 2> params_{};
+  std::uint8_t paramCount_ = 0;
+  bool sequenceStarted_ = false;
+  bool sequenceForeign_ = false;  // private marker, sub-parameter, intermediate
+  std::uint8_t mouseBytesLeft_ = 0;
+};
+
+}  // namespace longdiv

@@ -1,0 +1,56 @@
+#include "console/scripted_device.h"
+
+#include <utility>
+
+namespace longdiv {
+
+void ScriptedDevice::QueueKeys(std::vector<Key> batch) { batches_.push_back(std::move(batch)); }
+
+void ScriptedDevice::QueueText(std::string_view bytes) {
+  std::vector<Key> batch;
+  batch.reserve(bytes.size());
+  for (char c : bytes) batch.push_back(Key::Char(static_cast<unsigned char>(c)));
+  QueueKeys(std::move(batch));
+}
+
+void ScriptedDevice::Show(const Screen&) { ++shows_; }
+
+bool ScriptedDevice::KeyWaiting() { return !pending_.empty(); }
+
+Key ScriptedDevice::ReadKey() {
+  while (pending_.empty()) {
+    if (batches_.empty()) throw ProgramExit{1, true};
+    pending_.assign(batches_.front().begin(), batches_.front().end());
+    batches_.pop_front();
+  }
+  const Key key = pending_.front();
+  pending_.pop_front();
+  return key;
+}
+
+bool ScriptedDevice::BreakPending() {
+  for (const Key& key : pending_) {
+    if (key.kind == Key::Kind::Break) return true;
+  }
+  return false;
+}
+
+void ScriptedDevice::Pause(std::uint16_t milliseconds) {
+  clockMs_ += milliseconds;
+  events_.push_back("pause " + std::to_string(milliseconds));
+}
+
+void ScriptedDevice::ToneOn(std::uint16_t hertz) {
+  events_.push_back("tone " + std::to_string(hertz));
+}
+
+void ScriptedDevice::ToneOff() { events_.emplace_back("tone off"); }
+
+void ScriptedDevice::DropKeys() { pending_.clear(); }
+
+void ScriptedDevice::Exit(int code) {
+  events_.push_back("exit " + std::to_string(code));
+  throw ProgramExit{code, false};
+}
+
+}  // namespace longdiv
