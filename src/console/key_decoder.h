@@ -8,6 +8,7 @@
 #include <span>
 
 #include "console/key.h"
+#include "console/key_sequences.h"
 
 namespace longdiv {
 
@@ -51,7 +52,7 @@ class KeyDecoder {
   void Byte(unsigned char byte, KeySink& sink);
   void Ground(unsigned char byte, KeySink& sink);
   void Control(unsigned char byte, KeySink& sink);
-  void Utf8(unsigned char byte, KeySink& sink);
+  void StartUtf8(unsigned char lead);
   void Escape(unsigned char byte, KeySink& sink);
   void Sequence(unsigned char byte, KeySink& sink);
   void FinishSequence(unsigned char finalByte, KeySink& sink);
@@ -74,7 +75,7 @@ class KeyDecoder {
   unsigned char nextMax_ = 0xBF;
 
   // The sequence in progress. More parameters than fit only count.
-  std::array<std::uint16_t, 2> params_{};
+  std::array<std::uint16_t, keyseq::kMaxParams> params_{};
   std::uint8_t paramCount_ = 0;
   bool sequenceStarted_ = false;
   bool sequenceForeign_ = false;  // private marker, sub-parameter, intermediate

@@ -1,0 +1,271 @@
+#include "console/key_decoder.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "console/code_page.h"
+
+namespace longdiv {
+namespace {
+
+constexpr unsigned char kNul = 0x00;
+constexpr unsigned char kCtrlC = 0x03;
+constexpr unsigned char kBel = 0x07;
+constexpr unsigned char kBackspace = 0x08;
+constexpr unsigned char kLf = 0x0A;
+constexpr unsigned char kCr = 0x0D;
+constexpr unsigned char kCan = 0x18;
+constexpr unsigned char kSub = 0x1A;
+constexpr unsigned char kEsc = 0x1B;
+constexpr unsigned char kDel = 0x7F;
+
+// No key number comes near it; larger ones saturate instead of overflowing.
+constexpr unsigned kParamLimit = 9999;
+
+}  // namespace
+
+KeyDecoder::KeyDecoder(const std::array<char32_t, 128>& singleByteHigh) : utf8_(false) {
+  for (std::size_t i = 0; i < singleByteHigh.size(); ++i) {
+    const int byte = singleByteHigh[i] == 0 ? -1 : codepage::ByteOf(singleByteHigh[i]);
+    singleByteHigh_[i] = byte < 0 ? 0 : static_cast<unsigned char>(byte);
+  }
+}
+
+void KeyDecoder::Feed(std::span<const unsigned char> bytes, std::uint64_t nowMs, KeySink& sink) {
+  Tick(nowMs, sink);
+  for (const unsigned char byte : bytes) Byte(byte, sink);
+  if (!bytes.empty()) heldSinceMs_ = nowMs;
+}
+
+void KeyDecoder::Tick(std::uint64_t nowMs, KeySink& sink) {
+  if (state_ == State::kGround || nowMs < heldSinceMs_ || nowMs - heldSinceMs_ < kEscTimeoutMs) {
+    return;
+  }
+  // Nothing followed: an ESC was the Esc key; anything longer was cut off.
+  if (state_ == State::kEscape) sink.Put(Key::Char(kEsc));
+  state_ = State::kGround;
+}
+
+std::optional<std::uint64_t> KeyDecoder::Deadline() const {
+  if (state_ == State::kGround) return std::nullopt;
+  return heldSinceMs_ + kEscTimeoutMs;
+}
+
+void KeyDecoder::Byte(unsigned char byte, KeySink& sink) {
+  // Enter comes as CR, LF or CR LF; the pair is one key.
+  const bool afterCr = std::exchange(afterCr_, false);
+  switch (state_) {
+    case State::kGround:
+      if (!(afterCr && byte == kLf)) Ground(byte, sink);
+      return;
+    case State::kEscape:
+      Escape(byte, sink);
+      return;
+    case State::kCsi:
+    case State::kSs3:
+    case State::kLinuxFunction:
+      Sequence(byte, sink);
+      return;
+    case State::kMouse:
+      if (--mouseBytesLeft_ == 0) state_ = State::kGround;
+      return;
+    case State::kString:
+    case State::kStringEscape:
+      String(byte, sink);
+      return;
+  }
+}
+
+void KeyDecoder::Ground(unsigned char byte, KeySink& sink) {
+  if (continuationsLeft_ > 0) {
+    if (byte >= nextMin_ && byte <= nextMax_) {
+      codePoint_ = (codePoint_ << 6) | (byte & 0x3Fu);
+      nextMin_ = 0x80;
+      nextMax_ = 0xBF;
+      if (--continuationsLeft_ == 0) PutCodePoint(codePoint_, sink);
+      return;
+    }
+    // A broken character is dropped; this byte may well begin the next one.
+    continuationsLeft_ = 0;
+  }
+  if (byte >= 0x80) {
+    if (utf8_) {
+      StartUtf8(byte);
+    } else if (const unsigned char mapped = singleByteHigh_[byte - 0x80u]; mapped != 0) {
+      sink.Put(Key::Char(mapped));
+    }
+    return;
+  }
+  if (byte < 0x20 || byte == kDel) {
+    Control(byte, sink);
+    return;
+  }
+  sink.Put(Key::Char(byte));
+}
+
+// Only the shortest forms of U+0000..U+10FFFF without surrogates are taken:
+// the lead byte fixes the range of the first continuation byte.
+void KeyDecoder::StartUtf8(unsigned char lead) {
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    codePoint_ = lead & 0x1Fu;
+    continuationsLeft_ = 1;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    codePoint_ = lead & 0x0Fu;
+    continuationsLeft_ = 2;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    codePoint_ = lead & 0x07u;
+    continuationsLeft_ = 3;
+  } else {
+    return;  // a continuation byte without a lead, C0, C1, F5..FF
+  }
+  nextMin_ = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
+  nextMax_ = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
+}
+
+void KeyDecoder::PutCodePoint(char32_t codePoint, KeySink& sink) {
+  const int byte = codepage::ByteOf(codePoint);
+  if (byte >= 0) sink.Put(Key::Char(static_cast<unsigned char>(byte)));
+}
+
+void KeyDecoder::Control(unsigned char byte, KeySink& sink) {
+  switch (byte) {
+    case kNul:
+      return;
+    case kCtrlC:
+      sink.Put(Key::Break());
+      return;
+    case kBackspace:
+    case kDel:
+      sink.Put(Key::Char(kBackspace));
+      return;
+    case kCr:
+      afterCr_ = true;
+      sink.Put(Key::Char(kCr));
+      return;
+    case kLf:
+      sink.Put(Key::Char(kCr));
+      return;
+    case kEsc:
+      state_ = State::kEscape;
+      return;
+    default:
+      sink.Put(Key::Char(byte));  // the line editor decides
+      return;
+  }
+}
+
+void KeyDecoder::Escape(unsigned char byte, KeySink& sink) {
+  switch (byte) {
+    case '[':
+      StartSequence(State::kCsi);
+      return;
+    case 'O':
+      StartSequence(State::kSs3);
+      return;
+    case ']':  // OSC
+    case 'P':  // DCS
+    case '_':  // APC
+    case '^':  // PM
+    case 'X':  // SOS
+      state_ = State::kString;
+      return;
+    case kEsc:
+      // Nothing came between the two, so the first was the Esc key.
+      sink.Put(Key::Char(kEsc));
+      return;
+    default:
+      // An Alt-key (or CAN/SUB cancelling): no key of ours.
+      state_ = State::kGround;
+      return;
+  }
+}
+
+void KeyDecoder::StartSequence(State state) {
+  state_ = state;
+  params_ = {};
+  paramCount_ = 0;
+  sequenceStarted_ = false;
+  sequenceForeign_ = false;
+}
+
+void KeyDecoder::Sequence(unsigned char byte, KeySink& sink) {
+  if (byte == kEsc) {
+    state_ = State::kEscape;
+    return;
+  }
+  if (byte == kCan || byte == kSub) {
+    state_ = State::kGround;
+    return;
+  }
+  if (byte < 0x20 || byte == kDel) return;
+  if (byte >= 0x80) {
+    // Terminals send only ASCII in a sequence: this is typed text.
+    state_ = State::kGround;
+    Ground(byte, sink);
+    return;
+  }
+  const bool first = !std::exchange(sequenceStarted_, true);
+  if (state_ == State::kLinuxFunction) {
+    state_ = State::kGround;
+    if (const unsigned char scan = keyseq::ScanOfLinuxFunction(byte); scan != 0) {
+      sink.Put(Key::Extended(scan));
+    }
+    return;
+  }
+  if (byte >= 0x40) {
+    if (first && byte == '[' && state_ == State::kCsi) {
+      state_ = State::kLinuxFunction;
+      return;
+    }
+    FinishSequence(byte, sink);
+    return;
+  }
+  if (byte >= '0' && byte <= '9') {
+    if (paramCount_ == 0) paramCount_ = 1;
+    if (paramCount_ <= params_.size()) {
+      std::uint16_t& param = params_[paramCount_ - 1u];
+      param = static_cast<std::uint16_t>(std::min(param * 10u + (byte - '0'), kParamLimit));
+    }
+  } else if (byte == ';') {
+    if (paramCount_ == 0) paramCount_ = 1;
+    if (paramCount_ <= params_.size()) ++paramCount_;
+  } else {
+    // Sub-parameters, private markers, intermediates: not a key we know.
+    sequenceForeign_ = true;
+  }
+}
+
+void KeyDecoder::FinishSequence(unsigned char finalByte, KeySink& sink) {
+  const State kind = state_;
+  state_ = State::kGround;
+  if (sequenceForeign_ || paramCount_ > params_.size()) return;
+  if (kind == State::kCsi && finalByte == 'M' && paramCount_ == 0) {
+    state_ = State::kMouse;  // button, column, row follow as raw bytes
+    mouseBytesLeft_ = 3;
+    return;
+  }
+  const std::span<const std::uint16_t> params(params_.data(), paramCount_);
+  const unsigned char scan = kind == State::kCsi ? keyseq::ScanOfCsi(finalByte, params)
+                                                 : keyseq::ScanOfSs3(finalByte, params);
+  if (scan != 0) sink.Put(Key::Extended(scan));
+}
+
+void KeyDecoder::String(unsigned char byte, KeySink& sink) {
+  if (state_ == State::kStringEscape) {
+    if (byte == '\\') {
+      state_ = State::kGround;  // ST
+      return;
+    }
+    // Any other ESC ends the string and starts a new sequence.
+    state_ = State::kEscape;
+    if (byte != kEsc) Escape(byte, sink);
+    return;
+  }
+  if (byte == kBel || byte == kCan || byte == kSub) {
+    state_ = State::kGround;
+  } else if (byte == kEsc) {
+    state_ = State::kStringEscape;
+  }
+}
+
+}  // namespace longdiv

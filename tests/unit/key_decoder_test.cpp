@@ -1,0 +1,298 @@
+#include "console/key_decoder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace longdiv {
+namespace {
+
+using namespace std::string_view_literals;
+using Keys = std::vector<Key>;
+
+class Recorder final : public KeySink {
+ public:
+  void Put(Key key) override { keys.push_back(key); }
+  Keys keys;
+};
+
+std::span<const unsigned char> Bytes(std::string_view text) {
+  return {reinterpret_cast<const unsigned char*>(text.data()), text.size()};
+}
+
+// Keys as text, so that a failure shows what came out.
+std::string Describe(const Keys& keys) {
+  std::string out;
+  for (const Key& key : keys) {
+    if (!out.empty()) out += ' ';
+    switch (key.kind) {
+      case Key::Kind::Char:
+        out += key.code >= 0x20 && key.code < 0x7F ? std::string(1, static_cast<char>(key.code))
+                                                   : "#" + std::to_string(key.code);
+        break;
+      case Key::Kind::Extended:
+        out += "E" + std::to_string(key.code);
+        break;
+      case Key::Kind::SecondCode:
+        out += "S" + std::to_string(key.code);
+        break;
+      case Key::Kind::Break:
+        out += "Break";
+        break;
+    }
+  }
+  return out;
+}
+
+Keys Typed(std::string_view text) {
+  Keys keys;
+  for (const char c : text) keys.push_back(Key::Char(static_cast<unsigned char>(c)));
+  return keys;
+}
+
+constexpr Key Ch(unsigned char code) { return Key::Char(code); }
+constexpr Key Ext(unsigned char scan) { return Key::Extended(scan); }
+constexpr Key kEnter = Key::Char(13);
+constexpr Key kBackspace = Key::Char(8);
+constexpr Key kEsc = Key::Char(27);
+constexpr Key kUp = Key::Extended(72);
+
+constexpr std::uint64_t kStart = 1000;
+constexpr std::uint64_t kTimeout = KeyDecoder::kEscTimeoutMs;
+
+struct Case {
+  std::string_view name;
+  std::string_view bytes;
+  Keys expected;
+};
+
+const std::vector<Case>& Cases() {
+  static const std::vector<Case> cases = {
+      // Typed text: UTF-8 to code page 852.
+      {"ascii", "172:19 T/\\", Typed("172:19 T/\\")},
+      {"hungarian", "\xc5\x91\xc5\x90\xc5\xb1\xc5\xb0\xc3\xa1\xc3\xa9",
+       Keys{Ch(0x8B), Ch(0x8A), Ch(0xFB), Ch(0xEB), Ch(0xA0), Ch(0x82)}},
+      {"no-break space", "\xc2\xa0", Keys{Ch(0xFF)}},
+      {"not in code page 852",
+       "a\xe2\x82\xac"
+       "b\xf0\x9f\x98\x80"
+       "c",
+       Typed("abc")},
+      // Invalid UTF-8 never swallows what follows.
+      {"overlong 2", "\xc0\xafx", Typed("x")},
+      {"overlong 3", "\xe0\x80\xafx", Typed("x")},
+      {"overlong 4", "\xf0\x8f\xbf\xbfx", Typed("x")},
+      {"surrogate", "\xed\xa0\x80x", Typed("x")},
+      {"above U+10FFFF", "\xf4\x90\x80\x80x", Typed("x")},
+      {"lone continuations", "\x80\xbfx", Typed("x")},
+      {"F8..FF", "\xf8\xfc\xfex\xff", Typed("x")},
+      {"lead then ascii", "\xc5x", Typed("x")},
+      {"cut short then new lead", "\xe2\x82\xc5\x91", Keys{Ch(0x8B)}},
+      {"lead then esc sequence", "\xc5\033[A", Keys{kUp}},
+      // Control keys.
+      {"enter", "\r|\n|\r\n|\n\r|\r\r\n",
+       Keys{kEnter, Ch('|'), kEnter, Ch('|'), kEnter, Ch('|'), kEnter, kEnter, Ch('|'), kEnter,
+            kEnter}},
+      {"lf after a key after cr", "\r\033[A\n", Keys{kEnter, kUp, kEnter}},
+      {"backspace", "\x7f\x08", Keys{kBackspace, kBackspace}},
+      {"ctrl-c is break", "\x03", Keys{Key::Break()}},
+      {"nul dropped", "a\0b"sv, Typed("ab")},
+      {"other controls", "\x01\x04\x06\x09\x13\x18\x1a\x1c",
+       Keys{Ch(1), Ch(4), Ch(6), Ch(9), Ch(19), Ch(24), Ch(26), Ch(28)}},
+      {"lone esc", "\033", Keys{kEsc}},
+      {"two escs", "\033\033", Keys{kEsc, kEsc}},
+      // Keys without a character.
+      {"xterm cursor", "\033[A\033[B\033[C\033[D\033[H\033[F",
+       Keys{kUp, Ext(80), Ext(77), Ext(75), Ext(71), Ext(79)}},
+      {"application cursor", "\033OA\033OB\033OC\033OD\033OH\033OF",
+       Keys{kUp, Ext(80), Ext(77), Ext(75), Ext(71), Ext(79)}},
+      {"xterm edit keys", "\033[2~\033[3~\033[5~\033[6~", Keys{Ext(82), Ext(83), Ext(73), Ext(81)}},
+      {"vt220 home end", "\033[1~\033[4~\033[7~\033[8~", Keys{Ext(71), Ext(79), Ext(71), Ext(79)}},
+      {"xterm F1..F4", "\033OP\033OQ\033OR\033OS", Keys{Ext(59), Ext(60), Ext(61), Ext(62)}},
+      {"vt220 F1..F4", "\033[11~\033[12~\033[13~\033[14~",
+       Keys{Ext(59), Ext(60), Ext(61), Ext(62)}},
+      {"linux F1..F5", "\033[[A\033[[B\033[[C\033[[D\033[[E",
+       Keys{Ext(59), Ext(60), Ext(61), Ext(62), Ext(63)}},
+      {"F5..F12", "\033[15~\033[17~\033[18~\033[19~\033[20~\033[21~\033[23~\033[24~",
+       Keys{Ext(63), Ext(64), Ext(65), Ext(66), Ext(67), Ext(68), Ext(133), Ext(134)}},
+      // xterm's modifier parameter.
+      {"shift cursor is plain", "\033[1;2A\033[1;2H\033[3;2~", Keys{kUp, Ext(71), Ext(83)}},
+      {"ctrl cursor", "\033[1;5D\033[1;5C\033[1;5F\033[6;5~\033[1;5H\033[5;5~\033[1;5A\033[1;5B",
+       Keys{Ext(115), Ext(116), Ext(117), Ext(118), Ext(119), Ext(132), Ext(141), Ext(145)}},
+      {"ctrl edit", "\033[2;5~\033[3;5~", Keys{Ext(146), Ext(147)}},
+      {"alt cursor", "\033[1;3H\033[1;3A\033[5;3~\033[1;3D\033[1;3C\033[1;3F\033[1;3B\033[6;3~",
+       Keys{Ext(151), Ext(152), Ext(153), Ext(155), Ext(157), Ext(159), Ext(160), Ext(161)}},
+      {"alt edit", "\033[2;3~\033[3;3~", Keys{Ext(162), Ext(163)}},
+      {"shift F", "\033[1;2P\033O2Q\033[15;2~\033[21;2~\033[23;2~\033[24;2~",
+       Keys{Ext(84), Ext(85), Ext(88), Ext(93), Ext(135), Ext(136)}},
+      {"ctrl F", "\033[1;5P\033O5S\033[17;5~\033[21;5~\033[23;5~\033[24;5~",
+       Keys{Ext(94), Ext(97), Ext(99), Ext(103), Ext(137), Ext(138)}},
+      {"alt F", "\033[1;3P\033O3R\033[18;3~\033[21;3~\033[23;3~\033[24;3~",
+       Keys{Ext(104), Ext(106), Ext(110), Ext(113), Ext(139), Ext(140)}},
+      {"strongest modifier", "\033[1;7A\033[1;6A\033[1;4P\033[1;8P\033[24;6~",
+       Keys{Ext(152), Ext(141), Ext(104), Ext(104), Ext(138)}},
+      {"rxvt modifiers", "\033[a\033Od\033[2^\033[11^\033[5@",
+       Keys{kUp, Ext(115), Ext(146), Ext(94), Ext(132)}},
+      // Swallowed whole.
+      {"bracketed paste", "\033[200~1:3\r\033[201~", Keys{Ch('1'), Ch(':'), Ch('3'), kEnter}},
+      {"focus events", "\033[Ix\033[O", Typed("x")},
+      {"x10 mouse", "\033[M !!x", Typed("x")},
+      {"sgr mouse", "\033[<0;10;5Mx\033[<0;10;5m", Typed("x")},
+      {"unknown csi", "\033[?1;2c\033[5;5;5~\033[99~\033[1 q\033[1:5A\033[1;99A\033[2;5Ax\033[Z",
+       Typed("x")},
+      {"alt keys", "\033a\033\r\033 \033\xc3\xa9x\033\x7f", Typed("x")},
+      {"osc to bel and st", "\033]0;title\x07x\033]52;c;YQ==\033\\y", Typed("xy")},
+      {"dcs apc pm sos", "\033Pq#0\033\\\033_a\033\\\033^b\033\\\033Xc\033\\x", Typed("x")},
+      // Malformed sequences.
+      {"can and sub abort", "\033[1;5\x18x\033]0;t\x1ay\033\x18z", Typed("xyz")},
+      {"esc restarts", "\033[1;\033[A\033]0;t\033[B\033O\033OP", Keys{kUp, Ext(80), Ext(59)}},
+      {"controls inside ignored", "\033[1;5\0\r\tA"sv, Keys{Ext(141)}},
+      {"typed text ends a sequence", "\033[1;5\xc3\xa1", Keys{Ch(0xA0)}},
+      {"huge number", "\033[99999999999999999999~\033[1;99999999999999A\033[3;5~", Keys{Ext(147)}},
+      {"many parameters", "\033[1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1Ax",
+       Typed("x")},
+  };
+  return cases;
+}
+
+Keys SentWhole(std::string_view bytes) {
+  KeyDecoder decoder;
+  Recorder sink;
+  decoder.Feed(Bytes(bytes), kStart, sink);
+  decoder.Tick(kStart + kTimeout, sink);
+  return sink.keys;
+}
+
+Keys SentSplit(std::string_view bytes, std::size_t at) {
+  KeyDecoder decoder;
+  Recorder sink;
+  decoder.Feed(Bytes(bytes.substr(0, at)), kStart, sink);
+  decoder.Feed(Bytes(bytes.substr(at)), kStart, sink);
+  decoder.Tick(kStart + kTimeout, sink);
+  return sink.keys;
+}
+
+Keys SentByteByByte(std::string_view bytes) {
+  KeyDecoder decoder;
+  Recorder sink;
+  std::uint64_t now = kStart;
+  for (std::size_t i = 0; i < bytes.size(); ++i, now += 10) {
+    decoder.Feed(Bytes(bytes.substr(i, 1)), now, sink);
+  }
+  decoder.Tick(now - 10 + kTimeout, sink);
+  return sink.keys;
+}
+
+TEST(KeyDecoderTable, SentWhole) {
+  for (const Case& c : Cases()) {
+    EXPECT_EQ(Describe(SentWhole(c.bytes)), Describe(c.expected)) << c.name;
+  }
+}
+
+TEST(KeyDecoderTable, SplitAtEveryByte) {
+  for (const Case& c : Cases()) {
+    for (std::size_t at = 1; at < c.bytes.size(); ++at) {
+      EXPECT_EQ(Describe(SentSplit(c.bytes, at)), Describe(c.expected)) << c.name << " at " << at;
+    }
+  }
+}
+
+TEST(KeyDecoderTable, OneByteEvery10Ms) {
+  for (const Case& c : Cases()) {
+    EXPECT_EQ(Describe(SentByteByByte(c.bytes)), Describe(c.expected)) << c.name;
+  }
+}
+
+TEST(KeyDecoderTiming, LoneEscComesAtExactly50Ms) {
+  KeyDecoder decoder;
+  Recorder sink;
+  EXPECT_EQ(decoder.Deadline(), std::nullopt);
+  decoder.Feed(Bytes("\033"), kStart, sink);
+  EXPECT_EQ(decoder.Deadline(), kStart + 50);
+  decoder.Tick(kStart + 49, sink);
+  EXPECT_EQ(Describe(sink.keys), "");
+  decoder.Tick(kStart + 50, sink);
+  EXPECT_EQ(Describe(sink.keys), "#27");
+  EXPECT_EQ(decoder.Deadline(), std::nullopt);
+  decoder.Tick(kStart + 500, sink);
+  EXPECT_EQ(Describe(sink.keys), "#27");
+}
+
+TEST(KeyDecoderTiming, FeedSettlesWhatTimedOut) {
+  KeyDecoder decoder;
+  Recorder sink;
+  decoder.Feed(Bytes("\033"), kStart, sink);
+  decoder.Feed(Bytes("[A"), kStart + 60, sink);
+  EXPECT_EQ(Describe(sink.keys), "#27 [ A");
+}
+
+TEST(KeyDecoderTiming, EachHeldByteMovesTheDeadline) {
+  KeyDecoder decoder;
+  Recorder sink;
+  decoder.Feed(Bytes("\033"), kStart, sink);
+  decoder.Feed(Bytes("[1;"), kStart + 40, sink);
+  EXPECT_EQ(decoder.Deadline(), kStart + 90);
+  decoder.Tick(kStart + 89, sink);
+  decoder.Feed(Bytes("5A"), kStart + 89, sink);
+  EXPECT_EQ(Describe(sink.keys), "E141");
+  EXPECT_EQ(decoder.Deadline(), std::nullopt);
+}
+
+TEST(KeyDecoderTiming, UnfinishedSequenceIsDroppedAtTimeout) {
+  for (const std::string_view unfinished :
+       {"\033[1;5"sv, "\033O"sv, "\033[["sv, "\033[M!"sv, "\033]0;title"sv, "\033P\033"sv}) {
+    KeyDecoder decoder;
+    Recorder sink;
+    decoder.Feed(Bytes(unfinished), kStart, sink);
+    decoder.Feed(Bytes("x"), kStart + kTimeout, sink);
+    EXPECT_EQ(Describe(sink.keys), "x") << Describe(Typed(unfinished));
+    EXPECT_EQ(decoder.Deadline(), std::nullopt);
+  }
+}
+
+TEST(KeyDecoderTiming, CharacterSplitAcrossSlowReadsHoldsNoDeadline) {
+  KeyDecoder decoder;
+  Recorder sink;
+  decoder.Feed(Bytes("\xc5"), kStart, sink);
+  EXPECT_EQ(decoder.Deadline(), std::nullopt);
+  decoder.Feed(Bytes("\x91"), kStart + 5000, sink);
+  EXPECT_EQ(sink.keys, Keys{Ch(0x8B)});
+}
+
+TEST(KeyDecoderSingleByte, HighBytesGoThroughTheTable) {
+  std::array<char32_t, 128> latin2{};
+  latin2[0xF5 - 0x80] = U'\u0151';  // ő
+  latin2[0xC3 - 0x80] = U'\u0102';  // Ă
+  latin2[0xA1 - 0x80] = U'\u0104';  // Ą
+  latin2[0xA4 - 0x80] = U'\u20AC';  // not in code page 852
+  KeyDecoder decoder(latin2);
+  Recorder sink;
+  // 0xC3 0xA1 is one UTF-8 character, but two characters here; 0x80 stands for nothing.
+  decoder.Feed(Bytes("\xf5\xc3\xa1\xa4\x80x\033[A"), kStart, sink);
+  EXPECT_EQ(Describe(sink.keys), Describe(Keys{Ch(0x8B), Ch(0xC6), Ch(0xA4), Ch('x'), kUp}));
+}
+
+TEST(KeyDecoderBurst, TenThousandBytesInOneFeed) {
+  const std::string_view chunk = "172:19\r\n\033[D\xc5\x91\033[1;5C";
+  const Keys chunkKeys = {Ch('1'), Ch('7'), Ch('2'), Ch(':'),  Ch('1'),
+                          Ch('9'), kEnter,  Ext(75), Ch(0x8B), Ext(116)};
+  std::string burst;
+  Keys expected;
+  while (burst.size() < 10000) {
+    burst += chunk;
+    expected.insert(expected.end(), chunkKeys.begin(), chunkKeys.end());
+  }
+  EXPECT_EQ(SentWhole(burst), expected);
+}
+
+TEST(KeyDecoderBurst, HostileBurstStillLeavesTheKeyAfterIt) {
+  const std::string burst = "\033[" + std::string(5000, '9') + std::string(5000, ';') + "~" +
+                            "\033]" + std::string(10000, 'a') + "\x07" + "x";
+  EXPECT_EQ(Describe(SentWhole(burst)), "x");
+}
+
+}  // namespace
+}  // namespace longdiv
