@@ -1,0 +1,80 @@
+// The device on a POSIX terminal: stdin for keys, stdout for the display,
+// both the terminal. Raw mode and autowrap off while it runs; every way out
+// puts the terminal back as it was found.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "console/device.h"
+#include "console/glyph_encoder.h"
+#include "console/key_decoder.h"
+#include "console/terminal_output.h"
+
+namespace longdiv {
+
+class TerminalDevice final : public Device {
+ public:
+  // Sets the terminal up; ends the program with code 1 if stdin or stdout is
+  // not a terminal. One at a time.
+  TerminalDevice();
+  ~TerminalDevice() override;
+  TerminalDevice(const TerminalDevice&) = delete;
+  TerminalDevice& operator=(const TerminalDevice&) = delete;
+
+  void Show(const Screen& screen) override;
+  bool KeyWaiting() override;
+  Key ReadKey() override;
+  bool BreakPending() override;
+  void Pause(std::uint16_t milliseconds) override;
+  void ToneOn(std::uint16_t hertz) override;
+  void ToneOff() override;
+  void DropKeys() override;
+  [[noreturn]] void Exit(int code) override;
+
+ private:
+  // Keys decoded but not yet taken. When it is nearly full the tty is left
+  // unread: the kernel holds the rest, nothing is dropped.
+  class KeyQueue final : public KeySink {
+   public:
+    static constexpr std::size_t kCapacity = 256;
+    void Put(Key key) override;
+    bool Empty() const { return count_ == 0; }
+    std::size_t Free() const { return kCapacity - count_; }
+    Key Pop();
+    void Clear() { count_ = 0; }
+    bool breakSeen = false;
+
+   private:
+    std::array<Key, kCapacity> keys_{};
+    std::size_t head_ = 0;
+    std::size_t count_ = 0;
+  };
+
+  static constexpr std::uint64_t kNoDeadline = UINT64_MAX;
+
+  // Waits for input, a signal or the deadline (a monotonic time in ms),
+  // whichever comes first, and takes in what arrived.
+  void Service(std::uint64_t deadlineMs);
+  bool MayRead() const;
+  void ReadInput();
+  void ReadInto(KeySink& sink, std::size_t maxBytes);
+  void HandleSignals();
+  void Suspend();
+  void EnterRaw();
+  void LeaveRaw();
+  void Redraw();
+  void UpdateSize();
+  bool Send(std::string_view bytes);
+  [[noreturn]] void Leave(int code);
+  static void RestoreAtExit();
+
+  GlyphTable glyphs_;
+  KeyDecoder decoder_;
+  TerminalOutput output_;
+  KeyQueue queue_;
+};
+
+}  // namespace longdiv

@@ -1,0 +1,295 @@
+#include "console/terminal_output.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace longdiv {
+namespace {
+
+// PC colour order (blue before red) to ANSI order (red before blue).
+constexpr std::array<int, 8> kAnsiOrder = {0, 4, 2, 6, 1, 5, 3, 7};
+
+int ColourCode(std::uint8_t colour, int normalBase, int brightBase, int defaultCode) {
+  if (colour == kDefaultColour) return defaultCode;
+  const auto c = static_cast<std::size_t>(colour & 0x0F);
+  return (c < 8 ? normalBase : brightBase) + kAnsiOrder[c & 7];
+}
+
+constexpr Cell kBlank{' ', kDefaultColour, kDefaultColour};
+constexpr std::string_view kEsc = "\x1b[";
+// Plain characters are a cheaper move than CUF only over a few bytes.
+constexpr std::size_t kMaxOverwrite = 8;
+// Erasing a row's tail pays off over this many changed cells.
+constexpr int kMinErase = 4;
+
+template <std::size_t N>
+std::size_t FormatNumber(int n, std::array<char, N>& digits) {
+  return static_cast<std::size_t>(std::to_chars(digits.data(), digits.data() + N, n).ptr -
+                                  digits.data());
+}
+
+}  // namespace
+
+void TerminalOutput::Moves::Add(std::string_view text) {
+  if (size + text.size() > bytes.size()) {
+    ok = false;
+    return;
+  }
+  text.copy(bytes.data() + size, text.size());
+  size += text.size();
+}
+
+void TerminalOutput::Moves::AddNumber(int n) {
+  std::array<char, 12> digits{};
+  Add({digits.data(), FormatNumber(n, digits)});
+}
+
+TerminalOutput::TerminalOutput(const GlyphTable& glyphs) : glyphs_(glyphs) {
+  for (std::size_t b = 0; b < blank_.size(); ++b) {
+    blank_[b] = glyphs[static_cast<unsigned char>(b)] == " ";
+  }
+}
+
+void TerminalOutput::SetSize(int columns, int rows) {
+  columns = std::max(columns, 1);
+  rows = std::max(rows, 1);
+  if (columns == columns_ && rows == rows_) return;
+  columns_ = columns;
+  rows_ = rows;
+  valid_ = false;
+}
+
+int TerminalOutput::VisibleColumns() const { return std::min(columns_, Screen::kColumns); }
+int TerminalOutput::VisibleRows() const { return std::min(rows_, Screen::kRows); }
+
+// A cell as it looks: a blank shows no foreground.
+Cell TerminalOutput::Shown(const Cell& cell) const {
+  if (blank_[cell.ch]) return {' ', kDefaultColour, cell.background};
+  return cell;
+}
+
+bool TerminalOutput::PenFits(const Cell& shown) const {
+  return shown.background == penBackground_ &&
+         (shown.ch == ' ' || shown.foreground == penForeground_);
+}
+
+void TerminalOutput::Append(std::string_view text) {
+  // The capacity covers the worst frame; never write past it regardless.
+  if (size_ + text.size() > buffer_.size()) return;
+  text.copy(buffer_.data() + size_, text.size());
+  size_ += text.size();
+}
+
+void TerminalOutput::AppendNumber(int n) {
+  std::array<char, 12> digits{};
+  Append({digits.data(), FormatNumber(n, digits)});
+}
+
+std::string_view TerminalOutput::Render(const Screen& screen) {
+  size_ = 0;
+  last_ = screen;
+  has_last_ = true;
+  const std::uint32_t bells = std::min(screen.Bells() - bells_, kMaxBells);
+  for (std::uint32_t i = 0; i < bells; ++i) Append("\a");
+  bells_ = screen.Bells();
+  if (valid_) MirrorScroll(screen.Scrolls() - scrolls_);
+  scrolls_ = screen.Scrolls();
+  if (!valid_ || WorthClearing(screen)) ClearAll();
+  DrawChanges(screen);
+  MoveTo(std::min(screen.CursorColumn(), columns_), std::min(screen.CursorRow(), rows_));
+  return {buffer_.data(), size_};
+}
+
+std::string_view TerminalOutput::Redraw() {
+  if (!has_last_) return {};
+  valid_ = false;
+  return Render(last_);
+}
+
+std::string_view TerminalOutput::Leave() {
+  size_ = 0;
+  Append("\x1b[0m");
+  penForeground_ = kDefaultColour;
+  penBackground_ = kDefaultColour;
+  if (has_last_) {
+    MoveTo(std::min(last_.CursorColumn(), columns_), std::min(last_.CursorRow(), rows_));
+  }
+  Append("\x1b[?25h\x1b[?7h");
+  return {buffer_.data(), size_};
+}
+
+void TerminalOutput::ClearAll() {
+  Append("\x1b[0m\x1b[H\x1b[2J");
+  shown_.fill(kBlank);
+  valid_ = true;
+  cursorColumn_ = 1;
+  cursorRow_ = 1;
+  cursorKnown_ = true;
+  penForeground_ = kDefaultColour;
+  penBackground_ = kDefaultColour;
+}
+
+// When most of what shows must go (a cleared screen), erasing it all and
+// drawing what is left is cheaper than blanking cell by cell.
+bool TerminalOutput::WorthClearing(const Screen& screen) const {
+  int changed = 0;
+  int drawn = 0;
+  for (int row = 1; row <= VisibleRows(); ++row) {
+    for (int column = 1; column <= VisibleColumns(); ++column) {
+      const Cell want = Shown(screen.At(column, row));
+      if (want != shown_[Index(column, row)]) ++changed;
+      if (want != kBlank) ++drawn;
+    }
+  }
+  return changed > drawn + 16;
+}
+
+// The model scrolled: scroll the terminal's first 25 rows the same way, so
+// only the new bottom rows need drawing.
+void TerminalOutput::MirrorScroll(std::uint32_t rows) {
+  if (rows == 0 || rows >= static_cast<std::uint32_t>(Screen::kRows)) return;
+  if (columns_ < Screen::kColumns || rows_ < Screen::kRows) return;
+  // New rows take the pen's background on some terminals.
+  if (penBackground_ != kDefaultColour) {
+    Append("\x1b[49m");
+    penBackground_ = kDefaultColour;
+  }
+  Append("\x1b[1;25r\x1b[25H");
+  for (std::uint32_t i = 0; i < rows; ++i) Append("\n");
+  Append("\x1b[r");
+  cursorKnown_ = false;  // DECSTBM homes the cursor, on most terminals
+  const auto shift = static_cast<std::ptrdiff_t>(rows) * Screen::kColumns;
+  std::copy(shown_.begin() + shift, shown_.end(), shown_.begin());
+  std::fill(shown_.end() - shift, shown_.end(), kBlank);
+}
+
+void TerminalOutput::DrawChanges(const Screen& screen) {
+  for (int row = 1; row <= VisibleRows(); ++row) {
+    for (int column = 1; column <= VisibleColumns(); ++column) {
+      const Cell want = Shown(screen.At(column, row));
+      if (want == shown_[Index(column, row)]) continue;
+      if (want == kBlank && EraseTail(screen, column, row)) break;
+      PutCell(column, row, want);
+    }
+  }
+}
+
+// Erases the row from the column on with EL, if all of it is to be blank and
+// enough of it is not yet.
+bool TerminalOutput::EraseTail(const Screen& screen, int column, int row) {
+  int changed = 0;
+  for (int c = column; c <= VisibleColumns(); ++c) {
+    if (Shown(screen.At(c, row)) != kBlank) return false;
+    if (shown_[Index(c, row)] != kBlank) ++changed;
+  }
+  if (changed < kMinErase) return false;
+  MoveTo(column, row);
+  SetPen(kBlank);
+  Append("\x1b[K");
+  std::fill(shown_.begin() + static_cast<std::ptrdiff_t>(Index(column, row)),
+            shown_.begin() + static_cast<std::ptrdiff_t>(Index(VisibleColumns(), row)) + 1, kBlank);
+  return true;
+}
+
+void TerminalOutput::PutCell(int column, int row, const Cell& shown) {
+  MoveTo(column, row);
+  SetPen(shown);
+  Append(glyphs_[shown.ch]);
+  shown_[Index(column, row)] = shown;
+  // With autowrap off the cursor sticks at the last column, but not every
+  // terminal agrees where exactly: ask for an absolute move next time.
+  if (column >= columns_) {
+    cursorKnown_ = false;
+  } else {
+    cursorColumn_ = column + 1;
+  }
+}
+
+void TerminalOutput::SetPen(const Cell& shown) {
+  const bool foreground = shown.ch != ' ' && shown.foreground != penForeground_;
+  const bool background = shown.background != penBackground_;
+  if (!foreground && !background) return;
+  Append(kEsc);
+  if (foreground) {
+    AppendNumber(ColourCode(shown.foreground, 30, 90, 39));
+    penForeground_ = shown.foreground;
+  }
+  if (foreground && background) Append(";");
+  if (background) {
+    AppendNumber(ColourCode(shown.background, 40, 100, 49));
+    penBackground_ = shown.background;
+  }
+  Append("m");
+}
+
+// The cheapest of an absolute move and the relative ones from where the
+// cursor is, with or without a CR first.
+void TerminalOutput::MoveTo(int column, int row) {
+  if (cursorKnown_ && column == cursorColumn_ && row == cursorRow_) return;
+  Moves best;
+  best.Add(kEsc);
+  if (row != 1) best.AddNumber(row);  // an empty parameter is 1
+  if (column != 1) {
+    best.Add(";");
+    best.AddNumber(column);
+  }
+  best.Add("H");
+  if (cursorKnown_) {
+    Moves straight;
+    AddVertical(straight, row);
+    AddHorizontal(straight, cursorColumn_, column, row);
+    Moves fromStart;
+    AddVertical(fromStart, row);
+    fromStart.Add("\r");
+    AddHorizontal(fromStart, 1, column, row);
+    for (const Moves* m : {&straight, &fromStart}) {
+      if (m->ok && m->size < best.size) best = *m;
+    }
+  }
+  Append({best.bytes.data(), best.size});
+  cursorColumn_ = column;
+  cursorRow_ = row;
+  cursorKnown_ = true;
+}
+
+void TerminalOutput::AddVertical(Moves& m, int to) const {
+  const int down = to - cursorRow_;
+  if (down > 0 && down <= 4) {
+    // Output processing is off, so LF moves down only; never at the bottom.
+    for (int i = 0; i < down; ++i) m.Add("\n");
+  } else if (down != 0) {
+    m.Add(kEsc);
+    if (down > 1 || down < -1) m.AddNumber(down > 0 ? down : -down);
+    m.Add(down > 0 ? "B" : "A");
+  }
+}
+
+void TerminalOutput::AddHorizontal(Moves& m, int from, int to, int row) const {
+  if (to < from) {
+    if (from - to <= 3) {
+      for (int i = to; i < from; ++i) m.Add("\b");
+    } else {
+      m.Add(kEsc);
+      m.AddNumber(from - to);
+      m.Add("D");
+    }
+    return;
+  }
+  if (to == from) return;
+  // Rewriting the cells in between costs their bytes, if they show in the pen.
+  std::size_t overwrite = 0;
+  for (int c = from; c < to && overwrite <= kMaxOverwrite; ++c) {
+    const Cell& cell = shown_[Index(c, row)];
+    overwrite = PenFits(cell) ? overwrite + glyphs_[cell.ch].size() : kMaxOverwrite + 1;
+  }
+  const std::size_t forward = (to - from == 1) ? 3 : (to - from < 10 ? 4 : 5);
+  if (overwrite < forward) {
+    for (int c = from; c < to; ++c) m.Add(glyphs_[shown_[Index(c, row)].ch]);
+    return;
+  }
+  m.Add(kEsc);
+  if (to - from > 1) m.AddNumber(to - from);
+  m.Add("C");
+}
+
+}  // namespace longdiv

@@ -1,0 +1,99 @@
+// Turns the screen model into the fewest VT bytes that bring a terminal up to
+// date with it. Pure: remembers what the terminal shows (cells, cursor, SGR)
+// and hands back bytes to write; no I/O, no heap.
+//
+// Sequences emitted: CUP (ESC[r;cH), CUU/CUD/CUF/CUB (ESC[nA..D), CR, LF, BS,
+// SGR (ESC[...m), ED (ESC[2J), EL (ESC[K), DECSTBM (ESC[1;25r, ESC[r), BEL,
+// and for leaving ESC[?25h and ESC[?7h. It relies on autowrap and output
+// processing being off (LF only moves down).
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "console/glyph_encoder.h"
+#include "console/screen.h"
+
+namespace longdiv {
+
+class TerminalOutput {
+ public:
+  // Ample for a full redraw: per cell at most a move, an SGR and a glyph.
+  static constexpr std::size_t kCapacity = 64 * 1024;
+
+  // The table must outlive the renderer.
+  explicit TerminalOutput(const GlyphTable& glyphs);
+
+  // The terminal's size; a change brings a full redraw with the next frame.
+  void SetSize(int columns, int rows);
+  // The terminal's content is unknown (after a stop, say): the next frame
+  // redraws whole.
+  void Invalidate() { valid_ = false; }
+
+  // The bytes that bring the terminal from what it shows to the screen.
+  std::string_view Render(const Screen& screen);
+  // A full redraw of the last screen rendered; nothing before the first.
+  std::string_view Redraw();
+  // Colours reset, the cursor shown at the console cursor, autowrap back on.
+  std::string_view Leave();
+
+ private:
+  static constexpr int kCells = Screen::kColumns * Screen::kRows;
+  // At most this many BELs per frame, however many bells piled up.
+  static constexpr std::uint32_t kMaxBells = 8;
+
+  // A short byte sequence, built to compare the costs of cursor moves.
+  struct Moves {
+    std::array<char, 24> bytes{};
+    std::size_t size = 0;
+    bool ok = true;
+    void Add(std::string_view text);
+    void AddNumber(int n);
+  };
+
+  static std::size_t Index(int column, int row) {
+    return static_cast<std::size_t>((row - 1) * Screen::kColumns + (column - 1));
+  }
+  int VisibleColumns() const;
+  int VisibleRows() const;
+  Cell Shown(const Cell& cell) const;
+  bool PenFits(const Cell& shown) const;
+
+  void Append(std::string_view text);
+  void AppendNumber(int n);
+  void ClearAll();
+  bool WorthClearing(const Screen& screen) const;
+  void MirrorScroll(std::uint32_t rows);
+  void DrawChanges(const Screen& screen);
+  bool EraseTail(const Screen& screen, int column, int row);
+  void PutCell(int column, int row, const Cell& shown);
+  void SetPen(const Cell& shown);
+  void MoveTo(int column, int row);
+  void AddVertical(Moves& m, int to) const;
+  void AddHorizontal(Moves& m, int from, int to, int row) const;
+
+  const GlyphTable& glyphs_;
+  std::array<bool, 256> blank_{};  // the glyph shows as a space
+  Screen last_;
+  bool has_last_ = false;
+
+  // What the terminal shows, pen (SGR) included; meaningful only while valid_.
+  std::array<Cell, kCells> shown_{};
+  bool valid_ = false;
+  int columns_ = Screen::kColumns;
+  int rows_ = Screen::kRows;
+  int cursorColumn_ = 1;
+  int cursorRow_ = 1;
+  bool cursorKnown_ = false;
+  std::uint8_t penForeground_ = kDefaultColour;
+  std::uint8_t penBackground_ = kDefaultColour;
+  std::uint32_t bells_ = 0;
+  std::uint32_t scrolls_ = 0;
+
+  std::array<char, kCapacity> buffer_{};
+  std::size_t size_ = 0;
+};
+
+}  // namespace longdiv
