@@ -1,13 +1,88 @@
-// Start-up: open the terminal, run the calculator on it.
+// Start-up: the command line, then the calculator on a terminal, or in batch
+// use when standard input or output is not a terminal.
+#include <unistd.h>
+
 #include <clocale>
+#include <cstring>
+#include <string_view>
 
 #include "calc/main_cycle.h"
+#include "console/batch_device.h"
+#include "console/code_page.h"
 #include "console/console.h"
+#include "console/glyph_encoder.h"
 #include "console/terminal_device.h"
 
-int main() {
+namespace {
+
+using longdiv::ShortText;
+namespace codepage = longdiv::codepage;
+
+constexpr ShortText kUsage[] = {
+    codepage::Text("Használat: longdiv [--help | --version]"),
+    codepage::Text("Hosszú osztás, ahogy kézzel írjuk, 80x25-ös szöveges képernyőn."),
+    codepage::Text("Terminálon: írja be az osztást (pl. 172:19) és Entert; üres sor: kilépés."),
+    codepage::Text("Ha a bemenet vagy a kimenet nem terminál, minden sor egy begépelt sor,"),
+    codepage::Text("és minden osztás képe szövegként a kimenetre kerül."),
+    codepage::Text("Kilépési kód: 0 rendben, 1 ha volt elutasított sor, 2 hibás kapcsoló,"),
+    codepage::Text("255 Ctrl-C."),
+};
+constexpr ShortText kVersion = codepage::Text("longdiv " LONGDIV_VERSION " változat");
+constexpr ShortText kUnknownOption = codepage::Text("longdiv: ismeretlen kapcsoló: ");
+constexpr ShortText kSeeHelp = codepage::Text(" (lásd: longdiv --help)");
+
+void Put(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = write(fd, bytes.data(), bytes.size());
+    if (n <= 0) return;
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+}
+
+void Put(int fd, const longdiv::GlyphTable& glyphs, const ShortText& text) {
+  for (int i = 1; i <= text.Length(); ++i) Put(fd, glyphs[text.At(i)]);
+}
+
+// An option as typed, with control bytes shown as "?".
+void PutArgument(int fd, const char* argument) {
+  for (const char* p = argument; *p != '\0'; ++p) {
+    const auto byte = static_cast<unsigned char>(*p);
+    Put(fd, byte < 0x20 || byte == 0x7F ? std::string_view("?") : std::string_view(p, 1));
+  }
+}
+
+int HandleArguments(int argc, char** argv) {
+  const longdiv::GlyphTable glyphs = longdiv::GlyphTable::ForLocale();
+  if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
+    for (const ShortText& line : kUsage) {
+      Put(STDOUT_FILENO, glyphs, line);
+      Put(STDOUT_FILENO, "\n");
+    }
+    return 0;
+  }
+  if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+    Put(STDOUT_FILENO, glyphs, kVersion);
+    Put(STDOUT_FILENO, "\n");
+    return 0;
+  }
+  Put(STDERR_FILENO, glyphs, kUnknownOption);
+  PutArgument(STDERR_FILENO, argv[1]);
+  Put(STDERR_FILENO, glyphs, kSeeHelp);
+  Put(STDERR_FILENO, "\n");
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
   std::setlocale(LC_ALL, "");
-  longdiv::TerminalDevice device;
-  longdiv::AttachConsole(device);
+  if (argc > 1) return HandleArguments(argc, argv);
+  if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) {
+    static longdiv::BatchDevice batch(STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO);
+    longdiv::AttachConsole(batch);
+  } else {
+    static longdiv::TerminalDevice terminal;
+    longdiv::AttachConsole(terminal);
+  }
   longdiv::RunProgram();
 }

@@ -32,15 +32,18 @@ void WritePrompt() {
   WriteText(kPromptInput);
 }
 
-// Splits the line at the first sign and warns about a divisor that is not positive.
-void SplitAndTestDivisor() {
+// Splits the line at the first sign and warns about a divisor that is not
+// positive; true if it warned.
+bool SplitAndTestDivisor() {
   DivisionStateRecord& s = DivisionState;
-  if (s.InputLine == kZero) return;
+  if (s.InputLine == kZero) return false;
   const int p = PositionOf(DivisionSign, s.InputLine);
   s.DividendText = Substring(s.InputLine, 1, static_cast<std::int16_t>(p - 1));
   s.DivisorText = Substring(s.InputLine, static_cast<std::int16_t>(p + 1),
                             static_cast<std::int16_t>(s.InputLine.Length()));
-  if (WholeOfText(s.DivisorText) <= 0) ShowDivisorWarning();
+  if (WholeOfText(s.DivisorText) > 0) return false;
+  ShowDivisorWarning();
+  return true;
 }
 
 // The prompt, repeated until a line can be divided.
@@ -54,13 +57,15 @@ void PromptForDivision() {
     s.InputLine = ReadLine();
     if (s.InputLine.Empty()) ExitProgram(0);
     const unsigned char first = UpperCaseChar(s.InputLine.At(1));
+    const bool dialog = first == 'T' || first == DivisionSign;
     if (first == 'T') {
       AskDecimalPlaces();
     } else if (first == DivisionSign) {
       AskDivisionSign();
     }
-    SplitAndTestDivisor();
+    const bool warned = SplitAndTestDivisor();
     if (WholeOfText(s.DivisorText) > 0 && PositionOf(DivisionSign, s.InputLine) > 0) return;
+    if (!dialog) ReportRefusal(s.InputLine, warned ? kWarning : ShortText{});
   }
 }
 
@@ -74,6 +79,10 @@ void HandOver() {
 }
 
 void ShowClosing() {
+  if (Unattended()) {
+    PublishScreen();
+    return;
+  }
   MoveCursor(34, 23);
   WriteText(kDone);
   MoveCursor(21, 24);
@@ -97,7 +106,7 @@ void ShowDivisorWarning() {
 
 void RunProgram() {
   ClearScreen();
-  ShowTitle();
+  if (!Unattended()) ShowTitle();
   for (;;) {
     ResetDivisionState();
     PromptForDivision();

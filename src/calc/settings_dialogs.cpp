@@ -31,7 +31,7 @@ bool IsSign(unsigned char c) { return c == '/' || c == ':' || c == '\\'; }
 void AskDecimalPlaces() {
   DivisionStateRecord& s = DivisionState;
   std::int32_t places = 0;
-  do {
+  for (;;) {
     ClearScreen();
     WriteText(kPlacesQuestion);
     NewLine();
@@ -42,7 +42,9 @@ void AskDecimalPlaces() {
     WriteText(kPlacesInput);
     s.InputLine = ReadLine();
     places = WholeOfText(s.InputLine);
-  } while (places <= 0 || places > kMostPlaces);
+    if (places > 0 && places <= kMostPlaces) break;
+    ReportRefusal(s.InputLine, ShortText{});
+  }
   DecimalPlaces = static_cast<std::int16_t>(places);
   s.InputLine = kAnswered;
 }
@@ -50,7 +52,7 @@ void AskDecimalPlaces() {
 void AskDivisionSign() {
   DivisionStateRecord& s = DivisionState;
   unsigned char key = 0;
-  do {
+  for (;;) {
     ClearScreen();
     WriteText(kSignQuestion);
     NewLine();
@@ -64,7 +66,9 @@ void AskDivisionSign() {
     key = ReadKeyChar();
     s.InputLine = ShortText{};
     Append(s.InputLine, key);
-  } while (!IsSign(key));
+    if (IsSign(key)) break;
+    ReportRefusal(s.InputLine, ShortText{});
+  }
   DivisionSign = key;
   s.InputLine = kAnswered;
 }

@@ -98,6 +98,7 @@ void NewLine() {
 }
 
 ShortText ReadLine() {
+  console.device->BeginInput();
   console.editor.Begin();
   for (;;) {
     const LineEditor::Echo echo = console.editor.Feed(TakeKey());
@@ -110,6 +111,7 @@ ShortText ReadLine() {
 }
 
 unsigned char ReadKeyChar() {
+  console.device->BeginInput();
   const Key key = TakeKey();
   if (key.kind == Key::Kind::Extended) {
     console.secondCodePending = true;
@@ -132,6 +134,14 @@ void Pause(std::uint16_t milliseconds) { console.device->Pause(milliseconds); }
 void ExitProgram(int code) {
   console.device->Exit(code);
   std::abort();  // a device's Exit never returns
+}
+
+bool Unattended() { return console.device->Unattended(); }
+
+void PublishScreen() { console.device->Publish(console.screen); }
+
+void ReportRefusal(const ShortText& line, const ShortText& warning) {
+  console.device->Refused(line, warning);
 }
 
 const Screen& ConsoleScreen() { return console.screen; }

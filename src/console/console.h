@@ -34,6 +34,13 @@ void ToneOff();
 void Pause(std::uint16_t milliseconds);
 [[noreturn]] void ExitProgram(int code);
 
+// Batch use: nobody watches, so there is nothing to wait for.
+bool Unattended();
+// A finished screen, for a batch device to print.
+void PublishScreen();
+// A line that was not taken, with the warning it brought (or an empty text).
+void ReportRefusal(const ShortText& line, const ShortText& warning);
+
 // The screen model, for whatever mirrors or inspects it.
 const Screen& ConsoleScreen();
 

@@ -6,6 +6,7 @@
 
 #include "console/key.h"
 #include "console/screen.h"
+#include "console/short_text.h"
 
 namespace longdiv {
 
@@ -30,6 +31,16 @@ class Device {
   virtual void DropKeys() = 0;
   // Ends the program; the display stays as last shown.
   [[noreturn]] virtual void Exit(int code) = 0;
+
+  // Batch use, where nobody watches the screen: the calculator skips its
+  // waits, and the device prints finished screens and refused lines.
+  virtual bool Unattended() const { return false; }
+  // A line or a single key is about to be read: a batch device moves on to
+  // its next input line.
+  virtual void BeginInput() {}
+  virtual void Publish(const Screen&) {}
+  // warning is empty where the line was refused without one.
+  virtual void Refused(const ShortText& /*line*/, const ShortText& /*warning*/) {}
 };
 
 }  // namespace longdiv
