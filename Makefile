@@ -1,10 +1,14 @@
 # Thin wrapper over CMake: `make run` and `make test` are all a newcomer needs.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+# Seconds each fuzz target runs: within make test, and for make fuzz.
+FUZZ_TEST_SECONDS ?= 20
+FUZZ_SECONDS ?= 300
+FUZZ_TARGETS := fuzz_text_to_whole fuzz_key_input fuzz_calculator
 PREFIX ?= /usr/local
 # Debian packages the tests, benchmarks and fuzzers need beyond a compiler and CMake.
 TEST_PACKAGES := pkg-config libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev clang libclang-rt-14-dev
 
-.PHONY: run build test test-deps bench fuzz install package clean
+.PHONY: run build test test-deps bench fuzz fuzz-build install package clean
 
 run: build
 	./build/longdiv
@@ -20,6 +24,16 @@ test: test-deps
 	cmake --preset sanitize
 	cmake --build --preset sanitize -j $(JOBS)
 	ctest --preset sanitize -j $(JOBS)
+	$(MAKE) --no-print-directory fuzz-build
+	fuzz/run.sh build-fuzz $(FUZZ_TEST_SECONDS)
+
+# Longer runs that grow the committed seed corpus with what they find.
+fuzz: test-deps fuzz-build
+	fuzz/run.sh build-fuzz $(FUZZ_SECONDS) grow
+
+fuzz-build:
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS) --target $(FUZZ_TARGETS)
 
 test-deps:
 	@missing=$$(for p in $(TEST_PACKAGES); do \

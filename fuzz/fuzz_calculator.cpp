@@ -1,0 +1,144 @@
+// The whole calculator fed random key streams. Checked on every key taken:
+// the cursor is on the screen, and every finished division of digits shows
+// the quotient that an independent schoolbook division gives, cut to its
+// places.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "calc/division_state.h"
+#include "calc/main_cycle.h"
+#include "console/console.h"
+#include "console/device.h"
+
+namespace longdiv {
+namespace {
+
+struct EndOfKeys {};
+
+// Digits only (after optional blanks and a "+"), else empty.
+std::string DigitsOf(const ShortText& dividend) {
+  int i = 1;
+  while (i <= dividend.Length() && dividend.At(i) == ' ') ++i;
+  if (i <= dividend.Length() && dividend.At(i) == '+') ++i;
+  std::string digits;
+  for (; i <= dividend.Length(); ++i) {
+    const unsigned char c = dividend.At(i);
+    if (c < '0' || c > '9') return {};
+    digits.push_back(static_cast<char>(c));
+  }
+  return digits;
+}
+
+// The quotient as written by hand: the whole part, then a comma and the
+// decimals while the remainder is positive, at most `places` of them.
+std::string ExpectedQuotient(const std::string& digits, std::uint32_t divisor, int places) {
+  std::string whole;
+  std::uint64_t remainder = 0;
+  for (const char c : digits) {
+    remainder = remainder * 10 + static_cast<std::uint64_t>(c - '0');
+    const std::uint64_t q = remainder / divisor;
+    if (!whole.empty() || q > 0) whole.push_back(static_cast<char>('0' + q));
+    remainder %= divisor;
+  }
+  if (whole.empty()) whole = "0";
+  if (remainder == 0) return whole;
+  whole.push_back(',');
+  for (int k = 0; k < places && remainder != 0; ++k) {
+    remainder *= 10;
+    whole.push_back(static_cast<char>('0' + remainder / divisor));
+    remainder %= divisor;
+  }
+  return whole;
+}
+
+class FuzzDevice final : public Device {
+ public:
+  FuzzDevice(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+
+  void Show(const Screen& screen) override {
+    if (screen.CursorColumn() < 1 || screen.CursorColumn() > Screen::kColumns ||
+        screen.CursorRow() < 1 || screen.CursorRow() > Screen::kRows) {
+      std::abort();
+    }
+    // A staircase that leaves the screen (row 26, column 0 or past 80) has
+    // its next remainder written behind the quotient.
+    const DivisionStateRecord& s = DivisionState;
+    if (s.QuotientRow != 0 && (s.RemainderRow > Screen::kRows || s.RemainderCol < 1 ||
+                               s.RemainderCol > Screen::kColumns)) {
+      staircaseOverflowed_ = true;
+    }
+  }
+  bool KeyWaiting() override { return false; }
+  Key ReadKey() override {
+    CheckFinishedDivision();
+    if (next_ >= size_) throw EndOfKeys{};
+    const std::uint8_t byte = data_[next_++];
+    // 0xFF introduces a key without a character, its scan code next.
+    if (byte == 0xFF && next_ < size_) return Key::Extended(data_[next_++]);
+    return Key::Char(byte);
+  }
+  bool BreakPending() override { return false; }
+  void Pause(std::uint16_t) override {}
+  void ToneOn(std::uint16_t) override {}
+  void ToneOff() override {}
+  void DropKeys() override {}
+  [[noreturn]] void Exit(int) override { throw EndOfKeys{}; }
+
+ private:
+  void CheckFinishedDivision();
+
+  const std::uint8_t* data_;
+  std::size_t size_;
+  std::size_t next_ = 0;
+  bool checked_ = false;
+  bool staircaseOverflowed_ = false;
+  std::uint32_t scrollsAtStart_ = 0;
+};
+
+// Right after a division, the closing wait takes a key with the state intact.
+void FuzzDevice::CheckFinishedDivision() {
+  const DivisionStateRecord& s = DivisionState;
+  if (!s.FirstStepDone) {
+    checked_ = false;
+    staircaseOverflowed_ = false;
+    scrollsAtStart_ = ConsoleScreen().Scrolls();
+    return;
+  }
+  if (checked_) return;
+  checked_ = true;
+  const Screen& screen = ConsoleScreen();
+  const int start = s.InputLine.Length() + 2;
+  const std::string digits = DigitsOf(s.DividendText);
+  if (digits.empty()) return;
+  const auto divisor = static_cast<std::uint32_t>(WholeOfText(s.DivisorText));
+  const std::string expected = ExpectedQuotient(digits, divisor, DecimalPlaces);
+  // Only where row 1 holds nothing but the line and the whole quotient.
+  const bool clean = start + static_cast<int>(expected.size()) - 1 <= Screen::kColumns &&
+                     !staircaseOverflowed_ && screen.Scrolls() == scrollsAtStart_;
+  if (!clean) return;
+  std::string shown;
+  for (int column = start; column <= Screen::kColumns; ++column) {
+    shown.push_back(static_cast<char>(screen.At(column, 1).ch));
+  }
+  shown.erase(shown.find_last_not_of(' ') + 1);
+  if (shown != expected) std::abort();
+}
+
+}  // namespace
+}  // namespace longdiv
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace longdiv;
+  DivisionSign = ':';
+  DecimalPlaces = kDefaultDecimalPlaces;
+  DivisionState = DivisionStateRecord{};
+  FuzzDevice device(data, size);
+  AttachConsole(device);
+  try {
+    RunProgram();
+  } catch (const EndOfKeys&) {
+  }
+  return 0;
+}
