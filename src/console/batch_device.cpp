@@ -8,7 +8,6 @@
 namespace longdiv {
 namespace {
 
-constexpr unsigned char kEnter = 13;
 // Bytes of one line that are decoded at most; a typed line holds 126
 // characters anyway.
 constexpr std::size_t kMaxLineBytes = 4096;
@@ -66,7 +65,7 @@ bool BatchDevice::LoadLine() {
   decoder_ = DecoderForLocale();
   decoder_.Feed(std::span<const unsigned char>(line.data(), size), 0, keys_);
   decoder_.Tick(KeyDecoder::kEscTimeoutMs, keys_);
-  keys_.Put(Key::Char(kEnter));
+  keys_.Put(Key::Char(ascii::kCr));
   return true;
 }
 
@@ -77,7 +76,7 @@ Key BatchDevice::ReadKey() {
     if (!LoadLine()) Exit(0);
   }
   // A line's keys end with its Enter; an input that asks for more gets Enter again.
-  const Key key = keys_.Empty() ? Key::Char(kEnter) : keys_.Pop();
+  const Key key = keys_.Empty() ? Key::Char(ascii::kCr) : keys_.Pop();
   if (key.kind == Key::Kind::Break) breakPending_ = true;
   return key;
 }

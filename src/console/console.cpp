@@ -21,14 +21,18 @@ ConsoleState console;
 
 void Show() { console.device->Show(console.screen); }
 
+void PutLineEnd() {
+  console.screen.Write(ascii::kCr);
+  console.screen.Write(ascii::kLf);
+}
+
 // Ctrl-Break ends the program at the next key taken or text written.
 [[noreturn]] void HonourBreak() {
   console.device->DropKeys();
   console.secondCodePending = false;
   console.screen.Write('^');
   console.screen.Write('C');
-  console.screen.Write(13);
-  console.screen.Write(10);
+  PutLineEnd();
   Show();
   ExitProgram(255);
 }
@@ -92,8 +96,7 @@ void WriteWhole(std::int32_t value) { WriteText(WholeToText(value)); }
 
 void NewLine() {
   CheckBreak();
-  console.screen.Write(13);
-  console.screen.Write(10);
+  PutLineEnd();
   Show();
 }
 

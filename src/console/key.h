@@ -22,6 +22,24 @@ struct Key {
   friend constexpr bool operator==(const Key&, const Key&) = default;
 };
 
+// Control bytes by name, as typed and as Char keys carry them.
+namespace ascii {
+inline constexpr unsigned char kNul = 0x00;
+inline constexpr unsigned char kCtrlA = 0x01;
+inline constexpr unsigned char kCtrlC = 0x03;
+inline constexpr unsigned char kCtrlD = 0x04;
+inline constexpr unsigned char kCtrlF = 0x06;
+inline constexpr unsigned char kBel = 0x07;
+inline constexpr unsigned char kBackspace = 0x08;
+inline constexpr unsigned char kLf = 0x0A;
+inline constexpr unsigned char kCr = 0x0D;  // Enter
+inline constexpr unsigned char kCtrlS = 0x13;
+inline constexpr unsigned char kCan = 0x18;
+inline constexpr unsigned char kSub = 0x1A;
+inline constexpr unsigned char kEsc = 0x1B;
+inline constexpr unsigned char kDel = 0x7F;
+}  // namespace ascii
+
 // PC scan codes of the keys without a character.
 namespace scan {
 inline constexpr unsigned char kF1 = 59;  // F1..F10 are 59..68

@@ -8,16 +8,7 @@
 namespace longdiv {
 namespace {
 
-constexpr unsigned char kNul = 0x00;
-constexpr unsigned char kCtrlC = 0x03;
-constexpr unsigned char kBel = 0x07;
-constexpr unsigned char kBackspace = 0x08;
-constexpr unsigned char kLf = 0x0A;
-constexpr unsigned char kCr = 0x0D;
-constexpr unsigned char kCan = 0x18;
-constexpr unsigned char kSub = 0x1A;
-constexpr unsigned char kEsc = 0x1B;
-constexpr unsigned char kDel = 0x7F;
+using namespace ascii;
 
 // No key number comes near it; larger ones saturate instead of overflowing.
 constexpr unsigned kParamLimit = 9999;

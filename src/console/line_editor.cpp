@@ -5,13 +5,7 @@
 namespace longdiv {
 namespace {
 
-constexpr unsigned char kBackspace = 8;
-constexpr unsigned char kEnter = 13;
-constexpr unsigned char kEscape = 27;
-constexpr unsigned char kCtrlA = 1;
-constexpr unsigned char kCtrlD = 4;
-constexpr unsigned char kCtrlF = 6;
-constexpr unsigned char kCtrlS = 19;
+using namespace ascii;
 
 void Emit(LineEditor::Echo& echo, unsigned char c) {
   echo.bytes[static_cast<std::size_t>(echo.count++)] = c;
@@ -53,7 +47,7 @@ LineEditor::Echo LineEditor::Feed(Key key) {
     case kCtrlS:
       Erase(echo);
       break;
-    case kEscape:
+    case kEsc:
     case kCtrlA:
       while (length_ > 0) Erase(echo);
       break;
@@ -63,9 +57,9 @@ LineEditor::Echo LineEditor::Feed(Key key) {
     case kCtrlF:
       while (length_ < held_) Restore(echo);
       break;
-    case kEnter:
-      Emit(echo, 13);
-      Emit(echo, 10);
+    case kCr:
+      Emit(echo, kCr);
+      Emit(echo, kLf);
       echo.done = true;
       break;
     default:
