@@ -59,9 +59,10 @@ void Put(const unsigned char* bytes, int count) {
 }  // namespace
 
 void AttachConsole(Device& device) {
+  // A fresh console: the starting colour is the terminal's own, and the line
+  // editor holds nothing yet.
+  console = ConsoleState{};
   console.device = &device;
-  // The starting colour is the terminal's own: the model starts with it.
-  console.screen = Screen{};
 }
 
 void ClearScreen() {

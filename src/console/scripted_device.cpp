@@ -4,13 +4,27 @@
 
 namespace longdiv {
 
+namespace {
+
+std::vector<Key> KeysOf(std::string_view bytes) {
+  std::vector<Key> keys;
+  keys.reserve(bytes.size());
+  for (char c : bytes) keys.push_back(Key::Char(static_cast<unsigned char>(c)));
+  return keys;
+}
+
+}  // namespace
+
 void ScriptedDevice::QueueKeys(std::vector<Key> batch) { batches_.push_back(std::move(batch)); }
 
-void ScriptedDevice::QueueText(std::string_view bytes) {
-  std::vector<Key> batch;
-  batch.reserve(bytes.size());
-  for (char c : bytes) batch.push_back(Key::Char(static_cast<unsigned char>(c)));
-  QueueKeys(std::move(batch));
+void ScriptedDevice::QueueText(std::string_view bytes) { QueueKeys(KeysOf(bytes)); }
+
+void ScriptedDevice::QueueKeysDuringPause(std::vector<Key> keys) {
+  duringPause_.insert(duringPause_.end(), keys.begin(), keys.end());
+}
+
+void ScriptedDevice::QueueTextDuringPause(std::string_view bytes) {
+  QueueKeysDuringPause(KeysOf(bytes));
 }
 
 void ScriptedDevice::Show(const Screen&) { ++shows_; }
@@ -23,6 +37,8 @@ Key ScriptedDevice::ReadKey() {
     pending_.assign(batches_.front().begin(), batches_.front().end());
     batches_.pop_front();
   }
+  // A break typed in the same batch wins over the keys before it.
+  if (BreakPending()) return Key::Break();
   const Key key = pending_.front();
   pending_.pop_front();
   return key;
@@ -38,6 +54,8 @@ bool ScriptedDevice::BreakPending() {
 void ScriptedDevice::Pause(std::uint16_t milliseconds) {
   clockMs_ += milliseconds;
   events_.push_back("pause " + std::to_string(milliseconds));
+  pending_.insert(pending_.end(), duringPause_.begin(), duringPause_.end());
+  duringPause_.clear();
 }
 
 void ScriptedDevice::ToneOn(std::uint16_t hertz) {

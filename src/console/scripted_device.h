@@ -25,6 +25,10 @@ class ScriptedDevice final : public Device {
   void QueueKeys(std::vector<Key> batch);
   // Each byte a Char key, one batch; "\r" is Enter.
   void QueueText(std::string_view bytes);
+  // Typed while the next Pause runs: pending when it returns, before the
+  // program can take or drop them (keys typed during the title, say).
+  void QueueKeysDuringPause(std::vector<Key> keys);
+  void QueueTextDuringPause(std::string_view bytes);
 
   void Show(const Screen& screen) override;
   bool KeyWaiting() override;
@@ -44,6 +48,7 @@ class ScriptedDevice final : public Device {
  private:
   std::deque<std::vector<Key>> batches_;
   std::deque<Key> pending_;
+  std::vector<Key> duringPause_;
   std::vector<std::string> events_;
   std::uint64_t clockMs_ = 0;
   std::uint64_t shows_ = 0;
