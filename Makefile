@@ -50,5 +50,19 @@ test-deps:
 	  fi; \
 	fi
 
+# The program and its manual page under PREFIX (and DESTDIR, if set). Both
+# build the program alone, in build-program/, so no test library is needed
+# and CPack does not build the tests first.
+install:
+	cmake --preset program-only >/dev/null
+	cmake --build --preset program-only -j $(JOBS)
+	cmake --install build-program --prefix $(PREFIX)
+
+# A Debian package of the program, in build-program/.
+package:
+	cmake --preset program-only >/dev/null
+	cmake --build --preset program-only -j $(JOBS)
+	cd build-program && cpack -G DEB
+
 clean:
 	rm -rf build build-*

@@ -51,6 +51,10 @@ void PutArgument(int fd, const char* argument) {
   }
 }
 
+bool IsOption(const char* argument) {
+  return std::strcmp(argument, "--help") == 0 || std::strcmp(argument, "--version") == 0;
+}
+
 int HandleArguments(int argc, char** argv) {
   const longdiv::GlyphTable glyphs = longdiv::GlyphTable::ForLocale();
   if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
@@ -65,8 +69,10 @@ int HandleArguments(int argc, char** argv) {
     Put(STDOUT_FILENO, "\n");
     return 0;
   }
+  // Name the first argument that is not understood: a second one after a
+  // good option is one too many.
   Put(STDERR_FILENO, glyphs, kUnknownOption);
-  PutArgument(STDERR_FILENO, argv[1]);
+  PutArgument(STDERR_FILENO, IsOption(argv[1]) ? argv[2] : argv[1]);
   Put(STDERR_FILENO, glyphs, kSeeHelp);
   Put(STDERR_FILENO, "\n");
   return 2;

@@ -1,0 +1,106 @@
+// Batch use end to end: the real program with its input and output on pipes.
+// Each case is fixtures/NAME.in fed to standard input, compared whole with
+// NAME.out and NAME.err (an absent file stands for no output).
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <ostream>
+#include <string>
+
+#include "batch/program_run.h"
+
+namespace longdiv::testing {
+namespace {
+
+struct BatchCase {
+  const char* name;
+  const char* fixture;
+  const char* locale;  // LC_ALL
+  int exitCode;
+  // What the fixture shows.
+  const char* shows;
+};
+
+constexpr BatchCase kCases[] = {
+    {"TwoDivisions", "two_divisions", "C.UTF-8", 0,
+     "each layout from row 1 to its last row, then one empty line"},
+    {"Warning", "warning", "C.UTF-8", 1,
+     "LINE: WARNING on stderr: divisor 0, no sign, a divisor over 32767, a trailing blank"},
+    {"SilentRefusal", "silent_refusal", "C.UTF-8", 1,
+     "lines refused without the warning still make the exit code 1"},
+    {"Dialogs", "dialogs", "C.UTF-8", 0,
+     "answers from the following lines; places hold over a sign change, reset after a division"},
+    {"DialogRefusals", "dialog_refusals", "C.UTF-8", 1,
+     "rejected answers ask again, also after an empty line; the sign is its first character"},
+    {"LongLine", "long_line", "C.UTF-8", 0,
+     "a 5125-character line is cut to 126 (7:0..07, not 7:0..070) and the next line is whole"},
+    {"CrLf", "crlf", "C.UTF-8", 0, "CR LF lines, and a last line without LF"},
+    {"EmptyLineEnds", "empty_line_ends", "C.UTF-8", 0, "an empty CR LF line ends the program"},
+    {"Utf8", "utf8", "C.UTF-8", 1,
+     "UTF-8 in and out, on stderr too; a character code page 852 lacks is dropped"},
+    {"Utf8InCLocale", "utf8", "C", 1, "the C locale reads and writes UTF-8"},
+    {"Utf8InPosixLocale", "utf8", "POSIX", 1, "and so does POSIX"},
+    {"ControlBytes", "control_bytes", "C.UTF-8", 0,
+     "escape sequences and control bytes typed in a line never reach the output"},
+    {"EmptyInput", "empty_input", "C.UTF-8", 0, "no input, no output"},
+    {"EndInDialog", "end_in_dialog", "C.UTF-8", 0, "the end of input inside a dialog ends the run"},
+    {"Break", "break", "C.UTF-8", 255, "Ctrl-C in a line is Ctrl-Break: exit code 255 at once"},
+};
+
+std::string FixturePath(const std::string& name) {
+  return std::string(LONGDIV_BATCH_FIXTURES) + "/" + name;
+}
+
+void ExpectRun(const ProgramRun& run, const std::string& fixture, int exitCode) {
+  const ProgramOutput got = RunLongdiv(run);
+  EXPECT_EQ(got.out, ReadFileOrEmpty(FixturePath(fixture + ".out")));
+  EXPECT_EQ(got.err, ReadFileOrEmpty(FixturePath(fixture + ".err")));
+  EXPECT_EQ(got.end, ProgramEnd::Exited(exitCode));
+}
+
+void PrintTo(const BatchCase& c, std::ostream* out) { *out << c.fixture << " in " << c.locale; }
+
+class BatchFixture : public ::testing::TestWithParam<BatchCase> {};
+
+TEST_P(BatchFixture, WholeOutputsAndExitCode) {
+  const BatchCase& c = GetParam();
+  SCOPED_TRACE(c.shows);
+  const std::string input = FixturePath(std::string(c.fixture) + ".in");
+  ASSERT_TRUE(std::filesystem::exists(input)) << input;
+  ProgramRun run;
+  run.input = ReadFileOrEmpty(input);
+  run.env = {std::string("LC_ALL=") + c.locale, "PATH=/usr/bin:/bin"};
+  ExpectRun(run, c.fixture, c.exitCode);
+}
+
+INSTANTIATE_TEST_SUITE_P(Batch, BatchFixture, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<BatchCase>& param) {
+                           return std::string(param.param.name);
+                         });
+
+// A locale of another character set, built for the test: input is read and
+// output written in ISO-8859-2, not UTF-8.
+TEST(BatchLocale, Latin2InAndOut) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("longdiv-locale-" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string command =
+      "localedef -i hu_HU -f ISO-8859-2 '" + dir.string() + "/hu_HU.ISO-8859-2' >/dev/null 2>&1";
+  const bool built = std::system(command.c_str()) == 0;
+  if (built) {
+    ProgramRun run;
+    run.input = ReadFileOrEmpty(FixturePath("latin2.in"));
+    run.env = {"LOCPATH=" + dir.string(), "LC_ALL=hu_HU.ISO-8859-2", "PATH=/usr/bin:/bin"};
+    ExpectRun(run, "latin2", 1);
+    run.args = {"--version"};
+    run.input.clear();
+    EXPECT_EQ(RunLongdiv(run).out, "longdiv " LONGDIV_VERSION " v\xE1ltozat\n");
+  }
+  std::filesystem::remove_all(dir);
+  if (!built) GTEST_SKIP() << "localedef cannot build hu_HU.ISO-8859-2 here";
+}
+
+}  // namespace
+}  // namespace longdiv::testing

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# `cmake --install` into a scratch prefix: exactly the program and its manual
+# page, the program runs from there, and the page is valid man(7).
+#   install_test.sh BUILD_DIR SCRATCH_DIR VERSION
+set -euo pipefail
+build=$1
+scratch=$2
+version=$3
+export LC_ALL=C.UTF-8
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+rm -rf "$scratch"
+mkdir -p "$scratch"
+prefix=$scratch/prefix
+cmake --install "$build" --prefix "$prefix" >"$scratch/install.log"
+
+files=$(cd "$prefix" && find . ! -type d | sort)
+expected=$'./bin/longdiv\n./share/man/man1/longdiv.1'
+[ "$files" = "$expected" ] || fail "installed files:"$'\n'"$files"$'\n'"expected:"$'\n'"$expected"
+[ -x "$prefix/bin/longdiv" ] || fail "bin/longdiv is not executable"
+
+got=$("$prefix/bin/longdiv" --version)
+[ "$got" = "longdiv $version változat" ] || fail "--version gave: $got"
+got=$(printf '172:19\n' | "$prefix/bin/longdiv" | head -n 1)
+[ "$got" = "172:19=9,052631578947368" ] || fail "batch run gave: $got"
+
+page=$prefix/share/man/man1/longdiv.1
+grep -q "^\.TH LONGDIV 1 .*\"longdiv $version\"" "$page" || fail "the page's .TH does not name version $version"
+if command -v groff >/dev/null; then
+  warnings=$(groff -man -Tutf8 -ww -z "$page" 2>&1)
+  [ -z "$warnings" ] || fail "groff warns about the page:"$'\n'"$warnings"
+  text=$(groff -man -Tutf8 "$page" 2>/dev/null | sed 's/.\x08//g')
+  # What the page must tell: the sections, and the limits.
+  for needed in NAME SYNOPSIS KEYS 'BATCH USE' 'EXIT STATUS' LIMITS \
+      '124' '1 to 32767' '1 to 15 decimal places' '126 characters'; do
+    grep -qF -- "$needed" <<<"$text" || fail "the rendered page lacks \"$needed\""
+  done
+  for status in 0 1 2 255; do
+    grep -qE "^ +$status( |$)" <<<"$text" || fail "the page lists no exit status $status"
+  done
+else
+  echo "groff not found: the page is not rendered"
+fi
+echo "installed: $(tr '\n' ' ' <<<"$files")"

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# The Debian package: CPack builds it, its control fields and file list are as
+# meant, and the program runs once unpacked into a scratch root.
+#   package_test.sh BUILD_DIR SCRATCH_DIR VERSION
+set -euo pipefail
+build=$1
+scratch=$2
+version=$3
+export LC_ALL=C.UTF-8
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+for tool in cpack dpkg-deb dpkg-shlibdeps; do
+  command -v "$tool" >/dev/null || { echo "SKIP: no $tool here"; exit 77; }
+done
+
+rm -rf "$scratch"
+mkdir -p "$scratch"
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch" >"$scratch/cpack.log" 2>&1 ||
+  { cat "$scratch/cpack.log"; fail "cpack failed"; }
+shopt -s nullglob
+debs=("$scratch"/*.deb)
+[ ${#debs[@]} -eq 1 ] || fail "cpack made ${#debs[@]} packages"
+deb=${debs[0]}
+arch=$(dpkg --print-architecture)
+[ "$(basename "$deb")" = "longdiv_${version}_$arch.deb" ] || fail "package file $(basename "$deb")"
+
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = longdiv ] || fail "Package: $(field Package)"
+[ "$(field Version)" = "$version" ] || fail "Version: $(field Version)"
+[ -n "$(field Maintainer)" ] || fail "no Maintainer"
+# Computed from the binary, so the C and C++ runtimes are in it.
+depends=$(field Depends)
+names=$(sed 's/ *([^)]*)//g; s/, */\n/g' <<<"$depends")
+for library in libc6 libstdc++6; do
+  grep -qxF "$library" <<<"$names" || fail "Depends lacks $library: $depends"
+done
+
+files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sort)
+expected=$'./usr/bin/longdiv\n./usr/share/man/man1/longdiv.1'
+[ "$files" = "$expected" ] || fail "package files:"$'\n'"$files"$'\n'"expected:"$'\n'"$expected"
+
+root=$scratch/root
+dpkg-deb -x "$deb" "$root"
+got=$("$root/usr/bin/longdiv" --version)
+[ "$got" = "longdiv $version változat" ] || fail "--version gave: $got"
+got=$(printf '172:19\n' | "$root/usr/bin/longdiv" | head -n 1)
+[ "$got" = "172:19=9,052631578947368" ] || fail "batch run gave: $got"
+echo "$(basename "$deb"): Depends: $depends"
