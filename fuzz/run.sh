@@ -4,7 +4,7 @@
 # With "grow", new finds are merged into fuzz/corpus/<target>; otherwise the
 # committed corpus is only read (the runs work on a scratch copy).
 set -euo pipefail
-build=$1
+build=$(cd "$1" && pwd)
 seconds=$2
 grow=${3:-}
 here=$(cd "$(dirname "$0")" && pwd)

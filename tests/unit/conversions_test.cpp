@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <ostream>
 #include <string>
 
 #include "console/short_text.h"
@@ -16,6 +17,9 @@ struct ReadingCase {
   std::int32_t value;
   int errorPosition;
 };
+
+// Names the case by its text in test listings.
+void PrintTo(const ReadingCase& c, std::ostream* out) { *out << '"' << c.text << '"'; }
 
 class TextToWholeTest : public ::testing::TestWithParam<ReadingCase> {};
 
