@@ -43,11 +43,12 @@ void Put(int fd, const longdiv::GlyphTable& glyphs, const ShortText& text) {
   for (int i = 1; i <= text.Length(); ++i) Put(fd, glyphs[text.At(i)]);
 }
 
-// An option as typed, with control bytes shown as "?".
+// An option as typed, printable ASCII only: any other byte shows as "?", so
+// that no argument reaches a terminal as a control sequence (C1 included).
 void PutArgument(int fd, const char* argument) {
   for (const char* p = argument; *p != '\0'; ++p) {
     const auto byte = static_cast<unsigned char>(*p);
-    Put(fd, byte < 0x20 || byte == 0x7F ? std::string_view("?") : std::string_view(p, 1));
+    Put(fd, byte < 0x20 || byte >= 0x7F ? std::string_view("?") : std::string_view(p, 1));
   }
 }
 

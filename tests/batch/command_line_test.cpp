@@ -68,10 +68,12 @@ const BadArguments kBadArguments[] = {
     {"Division", {"172:19"}, "172:19"},
     // Control bytes are not passed on to a terminal.
     {"ControlBytes", {"\x1b[2J\x07"}, "?[2J?"},
+    // Nor an 8-bit CSI, which a terminal in an 8-bit locale would obey.
+    {"EightBitBytes", {"a\x9b" "2J\xc3\xa1"}, "a?2J??"},
     {"Empty", {""}, ""},
     // Each option works alone only.
     {"TwoOptions", {"--help", "--version"}, ""},
-    {"OptionAndMore", {"--version", "x"}, ""},
+    {"OptionAndMore", {"--version", "x"}, "x"},
 };
 
 INSTANTIATE_TEST_SUITE_P(CommandLine, RefusedArguments, ::testing::ValuesIn(kBadArguments),
