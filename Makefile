@@ -6,7 +6,7 @@ FUZZ_SECONDS ?= 300
 FUZZ_TARGETS := fuzz_text_to_whole fuzz_key_input fuzz_calculator
 PREFIX ?= /usr/local
 # Debian packages the tests, benchmarks and fuzzers need beyond a compiler and CMake.
-TEST_PACKAGES := pkg-config libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev clang libclang-rt-14-dev
+TEST_PACKAGES := pkg-config libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev clang libclang-rt-14-dev locales
 
 .PHONY: run build test test-deps bench fuzz fuzz-build install package clean
 

@@ -24,6 +24,7 @@ KeyDecoder::KeyDecoder(const std::array<char32_t, 128>& singleByteHigh) : utf8_(
 
 void KeyDecoder::Feed(std::span<const unsigned char> bytes, std::uint64_t nowMs, KeySink& sink) {
   Tick(nowMs, sink);
+  if (nowMs < heldSinceMs_ || nowMs - heldSinceMs_ >= kLateTailMs) late_ = State::kGround;
   for (const unsigned char byte : bytes) Byte(byte, sink);
   if (!bytes.empty()) heldSinceMs_ = nowMs;
 }
@@ -34,6 +35,9 @@ void KeyDecoder::Tick(std::uint64_t nowMs, KeySink& sink) {
   }
   // Nothing followed: an ESC was the Esc key; anything longer was cut off.
   if (state_ == State::kEscape) sink.Put(Key::Char(kEsc));
+  const bool keySequence = state_ == State::kEscape || state_ == State::kCsi ||
+                           state_ == State::kSs3 || state_ == State::kLinuxFunction;
+  late_ = keySequence ? state_ : State::kGround;
   state_ = State::kGround;
 }
 
@@ -47,6 +51,10 @@ void KeyDecoder::Byte(unsigned char byte, KeySink& sink) {
   const bool afterCr = std::exchange(afterCr_, false);
   switch (state_) {
     case State::kGround:
+      if (late_ != State::kGround &&
+          ContinueLate(std::exchange(late_, State::kGround), byte, sink)) {
+        return;
+      }
       if (!(afterCr && byte == kLf)) Ground(byte, sink);
       return;
     case State::kEscape:
@@ -179,6 +187,23 @@ void KeyDecoder::StartSequence(State state) {
   sequenceForeign_ = false;
 }
 
+// The tail of a sequence that the timeout cut off: swallowed as the whole
+// one would be, not typed into the line. Its key is lost (or came as Esc).
+bool KeyDecoder::ContinueLate(State late, unsigned char byte, KeySink& sink) {
+  if (late == State::kEscape) {
+    if (byte != '[' && byte != 'O') return false;
+    StartSequence(byte == '[' ? State::kCsi : State::kSs3);
+    sequenceForeign_ = true;
+    return true;
+  }
+  // Only parameter, intermediate and final bytes go on with a sequence.
+  if (byte < 0x20 || byte >= kDel) return false;
+  state_ = late;
+  sequenceForeign_ = true;
+  Sequence(byte, sink);
+  return true;
+}
+
 void KeyDecoder::Sequence(unsigned char byte, KeySink& sink) {
   if (byte == kEsc) {
     state_ = State::kEscape;
@@ -198,7 +223,8 @@ void KeyDecoder::Sequence(unsigned char byte, KeySink& sink) {
   const bool first = !std::exchange(sequenceStarted_, true);
   if (state_ == State::kLinuxFunction) {
     state_ = State::kGround;
-    if (const unsigned char scan = keyseq::ScanOfLinuxFunction(byte); scan != 0) {
+    if (const unsigned char scan = keyseq::ScanOfLinuxFunction(byte);
+        scan != 0 && !sequenceForeign_) {
       sink.Put(Key::Extended(scan));
     }
     return;

@@ -23,6 +23,9 @@ class KeySink {
 class KeyDecoder {
  public:
   static constexpr std::uint64_t kEscTimeoutMs = 50;
+  // A sequence cut off by the timeout may still trickle in over a slow link:
+  // what continues it within this time of its last byte is swallowed too.
+  static constexpr std::uint64_t kLateTailMs = 500;
 
   // UTF-8 input by default; for a single-byte locale, the code point of each
   // input byte 0x80..0xFF (0 where the byte stands for nothing).
@@ -58,11 +61,14 @@ class KeyDecoder {
   void FinishSequence(unsigned char finalByte, KeySink& sink);
   void String(unsigned char byte, KeySink& sink);
   void StartSequence(State state);
+  bool ContinueLate(State late, unsigned char byte, KeySink& sink);
   static void PutCodePoint(char32_t codePoint, KeySink& sink);
 
   State state_ = State::kGround;
   std::uint64_t heldSinceMs_ = 0;  // time of the last byte of what is held
   bool afterCr_ = false;
+  // What timed out last (kEscape: a settled Esc), while its tail may follow.
+  State late_ = State::kGround;
 
   // A single-byte locale: the code page 852 byte of each input byte 0x80..0xFF.
   bool utf8_ = true;

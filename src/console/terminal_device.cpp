@@ -26,7 +26,11 @@ constexpr std::string_view kAutowrapOff = "\x1b[?7l";
 constexpr char kFatalRestore[] = "\x1b[0m\x1b[?25h\x1b[?7h";
 constexpr std::array kQuitSignals = {SIGTERM, SIGHUP, SIGQUIT};
 constexpr std::array kOtherSignals = {SIGINT, SIGWINCH, SIGTSTP, SIGCONT};
-constexpr std::array kFatalSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+constexpr std::array kFatalSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS};
+// Not faults, but by default they end the program just the same: a stray
+// `kill -USR1` must not leave the terminal raw. Left alone where ignored.
+constexpr std::array kOtherEndingSignals = {SIGALRM,   SIGUSR1, SIGUSR2, SIGPIPE, SIGPROF,
+                                            SIGVTALRM, SIGXCPU, SIGXFSZ, SIGIO,   SIGPWR};
 // A byte may settle a held-back key besides its own; keep room for both.
 constexpr std::size_t kKeysPerByte = 2;
 constexpr std::size_t kMinFree = 4;
@@ -84,10 +88,22 @@ void Install(int signal, void (*handler)(int), int flags) {
   sigaction(signal, &action, nullptr);
 }
 
+bool Ignored(int signal) {
+  struct sigaction current {};
+  return sigaction(signal, nullptr, &current) == 0 && current.sa_handler == SIG_IGN;
+}
+
 void InstallAll(void (*handler)(int), void (*fatal)(int)) {
+  constexpr auto kFatalFlags = static_cast<int>(SA_RESETHAND | SA_NODEFER);
   for (const int s : kQuitSignals) Install(s, handler, SA_RESTART);
   for (const int s : kOtherSignals) Install(s, handler, SA_RESTART);
-  for (const int s : kFatalSignals) Install(s, fatal, static_cast<int>(SA_RESETHAND | SA_NODEFER));
+  for (const int s : kFatalSignals) Install(s, fatal, kFatalFlags);
+  for (const int s : kOtherEndingSignals) {
+    if (!Ignored(s)) Install(s, fatal, kFatalFlags);
+  }
+  for (int s = SIGRTMIN; s <= SIGRTMAX; ++s) {
+    if (!Ignored(s)) Install(s, fatal, kFatalFlags);
+  }
 }
 
 std::uint64_t NowMs() {
@@ -191,8 +207,8 @@ void TerminalDevice::EnterRaw() {
 // Puts the terminal back as found, the cursor at the console cursor and the
 // screen as it is.
 void TerminalDevice::LeaveRaw() {
-  if (gRaw == 0) return;
   ToneOff();
+  if (gRaw == 0) return;
   Send(output_.Leave());
   tcsetattr(kIn, TCSADRAIN, &gSaved);
   gRaw = 0;
@@ -200,6 +216,13 @@ void TerminalDevice::LeaveRaw() {
 
 void TerminalDevice::Leave(int code) {
   LeaveRaw();
+  // The way out is taken: a late signal (the SIGHUP that follows a hang-up,
+  // say) must not meet the default actions that the exit puts back and end
+  // us with another status. A fault still ends us.
+  sigset_t late;
+  sigfillset(&late);
+  for (const int s : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) sigdelset(&late, s);
+  sigprocmask(SIG_BLOCK, &late, nullptr);
   std::exit(code);
 }
 

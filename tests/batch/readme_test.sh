@@ -26,8 +26,14 @@ skip_reason() {
 rm -rf "$scratch"
 tree=$scratch/tree
 mkdir -p "$tree" "$scratch/home"
-# The tree as it stands, without its build directories or git.
-tar -C "$source_dir" --exclude=./.git --exclude=./build --exclude='./build-*' -cf - . |
+# The tree as it stands, without git and without any build directory (one
+# holds a CMakeCache.txt), wherever it is: a build inside the source tree
+# holds this scratch copy too, and copying it would never end.
+excludes=(--exclude=./.git --exclude=./build --exclude='./build-*')
+while IFS= read -r cache; do
+  excludes+=("--exclude=./$(dirname "${cache#"$source_dir"/}")")
+done < <(find "$source_dir" -maxdepth 3 -name CMakeCache.txt -not -path "$scratch/*")
+tar -C "$source_dir" "${excludes[@]}" -cf - . |
   tar -C "$tree" -xf - || { echo "FAIL: cannot copy the source tree"; exit 1; }
 
 run_env=(env -u MAKEFLAGS -u MAKELEVEL -u MFLAGS -u DESTDIR

@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vterm.h>
@@ -16,6 +17,7 @@
 #include <csignal>
 #include <cstdint>
 #include <cstring>
+#include <fstream>
 #include <sstream>
 #include <stdexcept>
 
@@ -60,6 +62,18 @@ void Report(int fd, std::int32_t value) {
   }
 }
 
+// The end and the CPU time it took, in microseconds, in one atomic write.
+void ReportEnd(int fd, std::int32_t status, const rusage& usage) {
+  const auto micros = [](const timeval& t) {
+    return static_cast<std::int64_t>(t.tv_sec) * 1'000'000 + t.tv_usec;
+  };
+  const std::int64_t cpu = micros(usage.ru_utime) + micros(usage.ru_stime);
+  const std::array<std::int32_t, 2> values = {
+      status, static_cast<std::int32_t>(std::min<std::int64_t>(cpu, INT32_MAX))};
+  while (write(fd, values.data(), sizeof values) < 0 && errno == EINTR) {
+  }
+}
+
 [[noreturn]] void RunProgram(int slave, char* const* argv, char* const* envp) {
   setpgid(0, 0);
   tcsetpgrp(slave, getpid());  // from the background: fine while SIGTTOU is ignored
@@ -76,7 +90,8 @@ void Report(int fd, std::int32_t value) {
 
 // The session leader, as a shell would be: the program is its foreground job,
 // and each change of the program's state goes to the harness as a wait status
-// (the first report is the program's pid).
+// (the first report is the program's pid; the last, after its end, the CPU
+// time it used).
 [[noreturn]] void KeepSession(int slave, int report, char* const* argv, char* const* envp) {
   prctl(PR_SET_PDEATHSIG, SIGKILL);
   setsid();
@@ -94,12 +109,16 @@ void Report(int fd, std::int32_t value) {
   Report(report, program);
   for (;;) {
     int status = 0;
-    if (waitpid(program, &status, WUNTRACED | WCONTINUED) < 0) {
+    rusage usage{};
+    if (wait4(program, &status, WUNTRACED | WCONTINUED, &usage) < 0) {
       if (errno == EINTR) continue;
       _exit(1);
     }
+    if (WIFEXITED(status) || WIFSIGNALED(status)) {
+      ReportEnd(report, status, usage);
+      _exit(0);
+    }
     Report(report, status);
-    if (WIFEXITED(status) || WIFSIGNALED(status)) _exit(0);
   }
 }
 
@@ -187,7 +206,7 @@ int CellCount(std::string_view utf8) {
 PtyTerminal::PtyTerminal(const PtyOptions& options)
     : columns_(options.columns), rows_(options.rows) {
   try {
-    SetUpScreen();
+    SetUpScreen(options.utf8);
     Start(options);
   } catch (...) {
     Shutdown();
@@ -197,10 +216,10 @@ PtyTerminal::PtyTerminal(const PtyOptions& options)
 
 PtyTerminal::~PtyTerminal() { Shutdown(); }
 
-void PtyTerminal::SetUpScreen() {
+void PtyTerminal::SetUpScreen(bool utf8) {
   vterm_ = vterm_new(rows_, columns_);
   if (vterm_ == nullptr) Fail("vterm_new");
-  vterm_set_utf8(vterm_, 1);
+  vterm_set_utf8(vterm_, utf8 ? 1 : 0);
   vterm_output_set_callback(vterm_, &ScreenEvents::OnReply, this);
   screen_ = vterm_obtain_screen(vterm_);
   static const VTermScreenCallbacks callbacks = [] {
@@ -333,6 +352,8 @@ void PtyTerminal::ReadStatus() {
     statusBytes_.erase(0, sizeof value);
     if (programPid_ <= 0) {
       programPid_ = value;
+    } else if (end_) {
+      cpuTime_ = std::chrono::microseconds(value);
     } else if (WIFSTOPPED(value)) {
       stopped_ = true;
     } else if (WIFCONTINUED(value)) {
@@ -345,9 +366,11 @@ void PtyTerminal::ReadStatus() {
   }
 }
 
-bool PtyTerminal::Type(std::string_view bytes) {
+bool PtyTerminal::Type(std::string_view bytes) { return Type(bytes, kTypeTimeout); }
+
+bool PtyTerminal::Type(std::string_view bytes, Duration timeout) {
   if (master_ < 0) return false;
-  const auto deadline = Clock::now() + kTypeTimeout;
+  const auto deadline = Clock::now() + timeout;
   while (!bytes.empty()) {
     const ssize_t n = write(master_, bytes.data(), bytes.size());
     if (n > 0) {
@@ -463,6 +486,23 @@ int PtyTerminal::CursorRow() const {
   VTermPos pos{};
   vterm_state_get_cursorpos(vterm_obtain_state(vterm_), &pos);
   return pos.row + 1;
+}
+
+std::optional<std::chrono::microseconds> PtyTerminal::CpuTimeSoFar() const {
+  if (programPid_ <= 0 || end_) return std::nullopt;
+  std::ifstream file("/proc/" + std::to_string(programPid_) + "/stat");
+  std::string stat;
+  if (!std::getline(file, stat)) return std::nullopt;
+  // The name in parentheses may hold blanks; utime and stime are the 12th
+  // and 13th fields after it.
+  std::istringstream fields(stat.substr(stat.rfind(')') + 1));
+  std::string field;
+  for (int i = 0; i < 11; ++i) fields >> field;
+  long long userTicks = 0;
+  long long systemTicks = 0;
+  if (!(fields >> userTicks >> systemTicks)) return std::nullopt;
+  const long ticksPerSecond = sysconf(_SC_CLK_TCK);
+  return std::chrono::microseconds((userTicks + systemTicks) * 1'000'000 / ticksPerSecond);
 }
 
 std::optional<termios> PtyTerminal::Settings() const {

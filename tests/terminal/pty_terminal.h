@@ -50,6 +50,10 @@ struct PtyOptions {
   int rows = 25;
   // Changes to the kernel's default terminal settings before the start.
   std::function<void(termios&)> adjustSettings;
+  // false: the screen decodes no UTF-8 (libvterm's 8-bit mode): 0x80..0x9F
+  // are C1 controls and the upper half shows as its ASCII half, so text in a
+  // single-byte character set is read from Output().
+  bool utf8 = true;
 };
 
 class PtyTerminal {
@@ -65,6 +69,8 @@ class PtyTerminal {
 
   // What a person does to the terminal.
   bool Type(std::string_view bytes);
+  // The same with a longer bound, for a flood the program takes a while over.
+  bool Type(std::string_view bytes, Duration timeout);
   bool Signal(int signal);
   void Resize(int columns, int rows);
   // Hangs the terminal up; the screen stays as it was.
@@ -104,13 +110,18 @@ class PtyTerminal {
   const termios& InitialSettings() const { return initialSettings_; }
   std::optional<termios> Settings() const;
   pid_t Pid() const { return programPid_; }
+  // CPU time (user and system) the program has used so far, from /proc; none
+  // once it has ended.
+  std::optional<std::chrono::microseconds> CpuTimeSoFar() const;
+  // All the CPU time it used, once it has ended and been reaped.
+  std::optional<std::chrono::microseconds> CpuTime() const { return cpuTime_; }
 
  private:
   using Clock = std::chrono::steady_clock;
 
   void Start(const PtyOptions& options);
   void Shutdown();
-  void SetUpScreen();
+  void SetUpScreen(bool utf8);
   bool Pump(Clock::time_point deadline, const std::function<bool()>& done);
   void ReadOutput();
   void ReadStatus();
@@ -123,6 +134,7 @@ class PtyTerminal {
   pid_t keeperPid_ = -1;
   pid_t programPid_ = -1;
   std::optional<ProcessEnd> end_;
+  std::optional<std::chrono::microseconds> cpuTime_;
   bool stopped_ = false;
   std::string statusBytes_;
   termios initialSettings_{};

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,6 +71,15 @@ struct Case {
   Keys expected;
 };
 
+// Far more parameters than any key has; each must be read and dropped.
+std::string Repeated(std::string_view part, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += part;
+  return out;
+}
+const std::string kManyParams = "\033[" + Repeated("1;", 300) + "5Ax";
+const std::string kManyEmptyParams = "\033[" + Repeated(";", 500) + "~y";
+
 const std::vector<Case>& Cases() {
   static const std::vector<Case> cases = {
       // Typed text: UTF-8 to code page 852.
@@ -89,6 +100,10 @@ const std::vector<Case>& Cases() {
       {"above U+10FFFF", "\xf4\x90\x80\x80x", Typed("x")},
       {"lone continuations", "\x80\xbfx", Typed("x")},
       {"F8..FF", "\xf8\xfc\xfex\xff", Typed("x")},
+      {"overlong nul and edges", "\xc0\x80\xc1\xbf\xe0\x80\x80\xe0\x9f\xbfx", Typed("x")},
+      {"low surrogate", "\xed\xbf\xbfx", Typed("x")},
+      {"leads F5..F7", "\xf5\x80\x80\x80\xf7\xbf\xbf\xbfx", Typed("x")},
+      {"nul inside a character", "\xc5\0\x91x"sv, Typed("x")},
       {"lead then ascii", "\xc5x", Typed("x")},
       {"cut short then new lead", "\xe2\x82\xc5\x91", Keys{Ch(0x8B)}},
       {"lead then esc sequence", "\xc5\033[A", Keys{kUp}},
@@ -138,6 +153,8 @@ const std::vector<Case>& Cases() {
        Keys{kUp, Ext(115), Ext(146), Ext(94), Ext(132)}},
       // Swallowed whole.
       {"bracketed paste", "\033[200~1:3\r\033[201~", Keys{Ch('1'), Ch(':'), Ch('3'), kEnter}},
+      {"paste of keys and text", "\033[200~\xc3\xa1\033[D\x7f\033[201~\033[200~\033[201~x",
+       Keys{Ch(0xA0), Ext(75), kBackspace, Ch('x')}},
       {"focus events", "\033[Ix\033[O", Typed("x")},
       {"x10 mouse", "\033[M !!x", Typed("x")},
       {"sgr mouse", "\033[<0;10;5Mx\033[<0;10;5m", Typed("x")},
@@ -154,6 +171,12 @@ const std::vector<Case>& Cases() {
       {"huge number", "\033[99999999999999999999~\033[1;99999999999999A\033[3;5~", Keys{Ext(147)}},
       {"many parameters", "\033[1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1Ax",
        Typed("x")},
+      {"hundreds of parameters", kManyParams, Typed("x")},
+      {"hundreds of empty parameters", kManyEmptyParams, Typed("y")},
+      // Saturated, not wrapped: 65539 must not become 3 (Delete), nor 65541 a 5 (Ctrl).
+      {"numbers past 16 and 32 bits", "\033[65539~\033[1;65541A\033[4294967299~\033[3;4294967301~x",
+       Typed("x")},
+      {"nul and can in strings", "\033]0;a\0b\x07x\033Pq\x18y\033P\0\033\\z"sv, Typed("xyz")},
   };
   return cases;
 }
@@ -175,14 +198,14 @@ Keys SentSplit(std::string_view bytes, std::size_t at) {
   return sink.keys;
 }
 
-Keys SentByteByByte(std::string_view bytes) {
+Keys SentByteByByte(std::string_view bytes, std::uint64_t gapMs = 10) {
   KeyDecoder decoder;
   Recorder sink;
   std::uint64_t now = kStart;
-  for (std::size_t i = 0; i < bytes.size(); ++i, now += 10) {
+  for (std::size_t i = 0; i < bytes.size(); ++i, now += gapMs) {
     decoder.Feed(Bytes(bytes.substr(i, 1)), now, sink);
   }
-  decoder.Tick(now - 10 + kTimeout, sink);
+  decoder.Tick(now - gapMs + kTimeout, sink);
   return sink.keys;
 }
 
@@ -206,6 +229,45 @@ TEST(KeyDecoderTable, OneByteEvery10Ms) {
   }
 }
 
+TEST(KeyDecoderTable, OneByteJustInsideTheTimeout) {
+  for (const Case& c : Cases()) {
+    EXPECT_EQ(Describe(SentByteByByte(c.bytes, kTimeout - 1)), Describe(c.expected)) << c.name;
+  }
+}
+
+// The table's well-formed key sequences, one by one: ESC and printable
+// ASCII that make one key without a character.
+std::set<std::string> KnownKeySequences() {
+  std::set<std::string> sequences;
+  for (const Case& c : Cases()) {
+    for (std::size_t at = c.bytes.find('\033'); at != std::string_view::npos;) {
+      const std::size_t next = c.bytes.find('\033', at + 1);
+      const std::string_view one = c.bytes.substr(at, next - at);
+      const bool printable =
+          std::all_of(one.begin() + 1, one.end(), [](char b) { return b >= 0x20 && b < 0x7F; });
+      const Keys keys = SentWhole(one);
+      if (printable && keys.size() == 1 && keys[0].kind == Key::Kind::Extended) {
+        sequences.emplace(one);
+      }
+      at = next;
+    }
+  }
+  return sequences;
+}
+
+// Over a slow link each gap may pass the timeout: the first ESC then counts
+// as Esc, but nothing of the rest may be typed into the line.
+TEST(KeyDecoderTable, SlowKeySequencesTypeNothing) {
+  const std::set<std::string> sequences = KnownKeySequences();
+  EXPECT_GT(sequences.size(), 80u);
+  for (const std::uint64_t gap : {kTimeout, 2 * kTimeout, KeyDecoder::kLateTailMs - 1}) {
+    for (const std::string& sequence : sequences) {
+      const Keys keys = SentByteByByte(sequence + "x", gap);
+      EXPECT_EQ(Describe(keys), "#27 x") << Describe(Typed(sequence)) << " every " << gap << " ms";
+    }
+  }
+}
+
 TEST(KeyDecoderTiming, LoneEscComesAtExactly50Ms) {
   KeyDecoder decoder;
   Recorder sink;
@@ -225,8 +287,45 @@ TEST(KeyDecoderTiming, FeedSettlesWhatTimedOut) {
   KeyDecoder decoder;
   Recorder sink;
   decoder.Feed(Bytes("\033"), kStart, sink);
-  decoder.Feed(Bytes("[A"), kStart + 60, sink);
+  // Too late to be the tail of a sequence: typed.
+  decoder.Feed(Bytes("[A"), kStart + KeyDecoder::kLateTailMs, sink);
   EXPECT_EQ(Describe(sink.keys), "#27 [ A");
+}
+
+// What may follow a sequence cut off by the timeout, within the late tail.
+struct LateCase {
+  std::string_view cut;
+  std::string_view late;
+  std::string_view keys;
+};
+
+TEST(KeyDecoderTiming, LateTailIsSwallowedUpToWhatCannotContinueIt) {
+  const LateCase cases[] = {
+      {"\033", "[A", "#27"},           {"\033", "OP", "#27"},          {"\033", "[1;5Ax", "#27 x"},
+      {"\033", "x", "#27 x"},          {"\033", "\033[B", "#27 E80"},  {"\033[", "[A", ""},
+      {"\033[1;", "5Ax", "x"},         {"\033[1;", "\r5A", "#13 5 A"}, {"\033[1;", "\x7f", "#8"},
+      {"\033[1;", "\xc3\xa1", "#160"}, {"\033O", "Px", "x"},           {"\033[[", "Ax", "x"},
+  };
+  for (const LateCase& c : cases) {
+    KeyDecoder decoder;
+    Recorder sink;
+    decoder.Feed(Bytes(c.cut), kStart, sink);
+    decoder.Feed(Bytes(c.late), kStart + 2 * kTimeout, sink);
+    decoder.Tick(kStart + 3 * kTimeout, sink);
+    EXPECT_EQ(Describe(sink.keys), c.keys)
+        << Describe(Typed(c.cut)) << " then " << Describe(Typed(c.late));
+  }
+}
+
+TEST(KeyDecoderTiming, LateTailMayItselfComeSlowly) {
+  KeyDecoder decoder;
+  Recorder sink;
+  std::uint64_t now = kStart;
+  for (const std::string_view part : {"\033"sv, "["sv, "2"sv, "4"sv, ";"sv, "5"sv, "~"sv, "x"sv}) {
+    decoder.Feed(Bytes(part), now, sink);
+    now += 3 * kTimeout;
+  }
+  EXPECT_EQ(Describe(sink.keys), "#27 x");
 }
 
 TEST(KeyDecoderTiming, EachHeldByteMovesTheDeadline) {
@@ -243,12 +342,16 @@ TEST(KeyDecoderTiming, EachHeldByteMovesTheDeadline) {
 
 TEST(KeyDecoderTiming, UnfinishedSequenceIsDroppedAtTimeout) {
   for (const std::string_view unfinished :
-       {"\033[1;5"sv, "\033O"sv, "\033[["sv, "\033[M!"sv, "\033]0;title"sv, "\033P\033"sv}) {
+       {"\033[1;5"sv, "\033O"sv, "\033[["sv, "\033[M!"sv, "\033]0;title"sv, "\033P\033"sv,
+        "\033Pq#0;2;0;0;0"sv, std::string_view(kManyParams).substr(0, 400)}) {
     KeyDecoder decoder;
     Recorder sink;
     decoder.Feed(Bytes(unfinished), kStart, sink);
-    decoder.Feed(Bytes("x"), kStart + kTimeout, sink);
-    EXPECT_EQ(Describe(sink.keys), "x") << Describe(Typed(unfinished));
+    decoder.Tick(kStart + kTimeout, sink);
+    EXPECT_EQ(decoder.Deadline(), std::nullopt);
+    // Enter cannot go on with a sequence, so it counts even within the late tail.
+    decoder.Feed(Bytes("\rx"), kStart + kTimeout, sink);
+    EXPECT_EQ(Describe(sink.keys), "#13 x") << Describe(Typed(unfinished));
     EXPECT_EQ(decoder.Deadline(), std::nullopt);
   }
 }
