@@ -9,38 +9,48 @@
 namespace longdiv {
 namespace {
 
+// DivisorText is only read here: one conversion serves every use of the
+// divisor, where converting it afresh twice a step cost a third of the step.
 std::int32_t Divisor() { return WholeOfText(DivisionState.DivisorText); }
 
 std::int32_t StopCount() { return static_cast<std::int16_t>(DecimalPlaces + 1); }
 
 // The shortest leading part of the dividend whose quotient is positive, or all of it.
-void TakeFirstPartialDividend() {
+void TakeFirstPartialDividend(std::int32_t divisor) {
   DivisionStateRecord& s = DivisionState;
+  // The text of the first partial dividend, Substring(DividendText, 1,
+  // DigitsTaken), grown by a character at a time in PartialText rather than
+  // copied out afresh for each length. The first step overwrites it.
+  s.PartialText.length = 0;
   do {
     ++s.DigitsTaken;
-    s.PartialValue =
-        TextToWhole(Substring(s.DividendText, 1, static_cast<std::int16_t>(s.DigitsTaken))).value;
-    s.QuotientDigit = s.PartialValue / Divisor();
+    if (s.DigitsTaken <= s.DividendText.Length()) {
+      Append(s.PartialText, s.DividendText.At(s.DigitsTaken));
+    }
+    s.PartialValue = TextToWhole(s.PartialText).value;
+    s.QuotientDigit = s.PartialValue / divisor;
   } while (s.QuotientDigit <= 0 && s.DigitsTaken < s.DividendText.Length());
   s.RemainderCol = static_cast<std::uint16_t>(s.DigitsTaken);
   s.RemainderRow = 2;
 }
 
-void WriteQuotientAndRemainder() {
+void WriteQuotientAndRemainder(std::int32_t divisor) {
   DivisionStateRecord& s = DivisionState;
   if (s.FirstStepDone) {
     s.PartialValue = TextToWhole(s.PartialText).value;
-    s.QuotientDigit = s.PartialValue / Divisor();
+    s.QuotientDigit = s.PartialValue / divisor;
   }
   MoveCursor(static_cast<std::uint8_t>(s.QuotientCol), static_cast<std::uint8_t>(s.QuotientRow));
   WriteWhole(s.QuotientDigit);
   ++s.QuotientCol;
-  s.Remainder = s.PartialValue - s.QuotientDigit * Divisor();
+  s.Remainder = s.PartialValue - s.QuotientDigit * divisor;
   MoveCursor(static_cast<std::uint8_t>(s.RemainderCol), static_cast<std::uint8_t>(s.RemainderRow));
-  WriteWhole(s.Remainder);
+  // PartialText := WholeToText(Remainder), then written as WriteWhole(Remainder)
+  // would write it: the remainder is formatted once, not twice.
+  AssignWhole(s.PartialText, s.Remainder);
+  WriteText(s.PartialText);
   s.RemainderCol = CursorColumn();
   s.RemainderRow = CursorRow();
-  s.PartialText = WholeToText(s.Remainder);
 }
 
 // The next character of the dividend, or a zero once it is used up, where
@@ -87,9 +97,10 @@ bool Finished() {
 }  // namespace
 
 void RunDivision() {
-  TakeFirstPartialDividend();
+  const std::int32_t divisor = Divisor();
+  TakeFirstPartialDividend(divisor);
   do {
-    WriteQuotientAndRemainder();
+    WriteQuotientAndRemainder(divisor);
     BringDown();
     ApplyContinueRule();
     DivisionState.FirstStepDone = true;

@@ -4,13 +4,10 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 namespace longdiv {
 namespace {
-
-// Bytes of one line that are decoded at most; a typed line holds 126
-// characters anyway.
-constexpr std::size_t kMaxLineBytes = 4096;
 
 KeyDecoder DecoderForLocale() {
   const InputCharset charset = InputCharset::ForLocale();
@@ -28,11 +25,21 @@ BatchDevice::BatchDevice(int inFd, int outFd, int errFd)
       outFd_(outFd),
       errFd_(errFd),
       glyphs_(GlyphTable::ForLocale()),
-      decoder_(DecoderForLocale()) {}
+      freshDecoder_(DecoderForLocale()),
+      decoder_(freshDecoder_) {
+  for (std::size_t b = 0; b < padded_.size(); ++b) {
+    const std::string_view glyph = glyphs_[static_cast<unsigned char>(b)];
+    glyph.copy(padded_[b].bytes.data(), padded_[b].bytes.size());
+    padded_[b].size = glyph.size();
+    itself_[b] = glyph.size() == 1 && static_cast<unsigned char>(glyph[0]) == b;
+  }
+}
 
 bool BatchDevice::ReadByte(unsigned char& byte) {
   while (inputNext_ == inputSize_) {
     if (inputEnded_) return false;
+    // Whoever feeds us line by line sees the screens so far first.
+    Flush(outFd_);
     const ssize_t got = read(inFd_, input_.data(), input_.size());
     if (got < 0 && errno == EINTR) continue;
     if (got <= 0) {
@@ -50,20 +57,19 @@ bool BatchDevice::ReadByte(unsigned char& byte) {
 // keys, Enter last. False at the end of input.
 bool BatchDevice::LoadLine() {
   keys_.Clear();
-  std::array<unsigned char, kMaxLineBytes> line{};
   std::size_t size = 0;
   unsigned char byte = 0;
   bool any = false;
   while (ReadByte(byte)) {
     any = true;
     if (byte == '\n') break;
-    if (size < line.size()) line[size++] = byte;
+    if (size < line_.size()) line_[size++] = byte;
   }
   if (!any) return false;
-  if (size > 0 && line[size - 1] == '\r') --size;
+  if (size > 0 && line_[size - 1] == '\r') --size;
   // Each line is typed afresh: nothing of an earlier line is held back.
-  decoder_ = DecoderForLocale();
-  decoder_.Feed(std::span<const unsigned char>(line.data(), size), 0, keys_);
+  decoder_ = freshDecoder_;
+  decoder_.Feed(std::span<const unsigned char>(line_.data(), size), 0, keys_);
   decoder_.Tick(KeyDecoder::kEscTimeoutMs, keys_);
   keys_.Put(Key::Char(ascii::kCr));
   return true;
@@ -110,28 +116,67 @@ void BatchDevice::Flush(int fd) {
 
 // Rows 1 to the last that is not blank, trailing blanks cut, then an empty line.
 void BatchDevice::Publish(const Screen& screen) {
-  int lastRow = 0;
+  // Room for the largest screen, and for the last glyph's padding.
+  if (output_.size() - outputSize_ < kMaxScreenBytes + GlyphTable::kMaxGlyphBytes) {
+    Flush(outFd_);
+  }
+  // Every row goes out; the blank ones after the last with text are taken back.
+  std::size_t kept = outputSize_;
   for (int row = 1; row <= Screen::kRows; ++row) {
-    for (int column = 1; column <= Screen::kColumns; ++column) {
-      if (screen.At(column, row).ch != ' ') lastRow = row;
-    }
+    int end = screen.RowEnd(row);
+    while (end >= screen.RowBegin(row) && screen.At(end, row).ch == ' ') --end;
+    if (end < screen.RowBegin(row)) end = 0;
+    EmitRow(screen, row, end);
+    if (end > 0) kept = outputSize_;
   }
-  for (int row = 1; row <= lastRow; ++row) {
-    ShortText text;
-    for (int column = 1; column <= Screen::kColumns; ++column) {
-      Append(text, screen.At(column, row).ch);
-    }
-    while (text.length > 0 && text.At(text.length) == ' ') --text.length;
-    Encode(text);
-    Emit("\n");
-  }
+  outputSize_ = kept;
   Emit("\n");
-  Flush(outFd_);
+}
+
+// The glyphs of columns 1..end and a line end; Publish made room for them.
+void BatchDevice::EmitRow(const Screen& screen, int row, int end) {
+  char* out = output_.data() + outputSize_;
+  if (end == 0) {
+    *out = '\n';
+    ++outputSize_;
+    return;
+  }
+  // Left of what was written all are spaces: a staircase row is mostly those.
+  // Publish cut the blanks after it, so something is written up to end.
+  int begin = screen.RowBegin(row);
+  if (itself_[' ']) {
+    // Eight at a time, past the end too: the glyphs overwrite the surplus.
+    for (int i = 0; i < begin - 1; i += 8) std::memcpy(out + i, "        ", 8);
+    out += begin - 1;
+  } else {
+    begin = 1;
+  }
+  const Cell* cells = &screen.At(begin, row);
+  const int count = end - begin + 1;
+  // Digits and ASCII letters stand for themselves: byte for byte, with no
+  // glyph size to wait for before the next store.
+  bool plain = true;
+  for (int i = 0; i < count; ++i) {
+    plain = plain && itself_[cells[i].ch];
+    out[i] = static_cast<char>(cells[i].ch);
+  }
+  if (plain) {
+    out += count;
+  } else {
+    for (int i = 0; i < count; ++i) {
+      const PaddedGlyph& glyph = padded_[cells[i].ch];
+      std::memcpy(out, glyph.bytes.data(), glyph.bytes.size());
+      out += glyph.size;
+    }
+  }
+  *out++ = '\n';
+  outputSize_ = static_cast<std::size_t>(out - output_.data());
 }
 
 void BatchDevice::Refused(const ShortText& line, const ShortText& warning) {
   refused_ = true;
   if (warning.Empty()) return;
+  Flush(outFd_);  // the screens before it come first
   Encode(line);
   Emit(": ");
   Encode(warning);

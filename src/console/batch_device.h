@@ -53,6 +53,7 @@ class BatchDevice final : public Device {
   bool LoadLine();
   bool ReadByte(unsigned char& byte);
   void Emit(std::string_view bytes);
+  void EmitRow(const Screen& screen, int row, int end);
   void Encode(const ShortText& text);
   void Flush(int fd);
 
@@ -60,6 +61,16 @@ class BatchDevice final : public Device {
   int outFd_;
   int errFd_;
   GlyphTable glyphs_;
+  // The same glyphs, each padded to a fixed size: printing a screen copies a
+  // fixed 8 bytes per cell and moves on by the glyph's own size.
+  struct PaddedGlyph {
+    std::array<char, GlyphTable::kMaxGlyphBytes> bytes{};
+    std::size_t size = 0;
+  };
+  std::array<PaddedGlyph, 256> padded_{};
+  std::array<bool, 256> itself_{};  // the glyph is the byte itself
+  // Each line is decoded afresh from this one, made once at start-up.
+  const KeyDecoder freshDecoder_;
   KeyDecoder decoder_;
   LineKeys keys_;
   bool lineUsed_ = true;
@@ -70,8 +81,14 @@ class BatchDevice final : public Device {
   std::size_t inputSize_ = 0;
   std::size_t inputNext_ = 0;
   bool inputEnded_ = false;
+  std::array<unsigned char, 4096> line_{};  // the bytes of the line being read
 
-  std::array<char, 16 * 1024> output_{};
+  // Screens wait here until the program would block on input or ends, so
+  // that a file of divisions costs a write per buffer, not per screen.
+  // Holds the largest screen: 25 rows of 80 glyphs and a line end each.
+  static constexpr std::size_t kMaxScreenBytes =
+      Screen::kRows * (Screen::kColumns * GlyphTable::kMaxGlyphBytes + 1) + 1;
+  std::array<char, 64 * 1024> output_{};
   std::size_t outputSize_ = 0;
 };
 

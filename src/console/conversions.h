@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "console/short_text.h"
 
@@ -20,5 +21,12 @@ WholeReading TextToWhole(const ShortText& text);
 
 // Decimal digits, "-" before a negative value; "0" for zero.
 ShortText WholeToText(std::int32_t value);
+
+// The characters of WholeToText(value) on their own, for the paths that run
+// once per division step and need no ShortText around them. Returns how many.
+inline constexpr int kMaxWholeChars = 11;  // "-2147483648"
+int FormatWhole(std::int32_t value, std::span<unsigned char, kMaxWholeChars> out);
+// text := WholeToText(value), in place.
+void AssignWhole(ShortText& text, std::int32_t value);
 
 }  // namespace longdiv

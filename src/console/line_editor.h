@@ -14,8 +14,10 @@ class LineEditor {
   static constexpr int kMaxLength = 126;
 
   struct Echo {
-    // Enough for Esc erasing a full line (three bytes per character).
-    std::array<unsigned char, 3 * kMaxLength + 2> bytes{};
+    // Enough for Esc erasing a full line (three bytes per character). Only
+    // the first count are set: zeroing it all for every key cost a batch of
+    // divisions a tenth of its time.
+    std::array<unsigned char, 3 * kMaxLength + 2> bytes;
     int count = 0;
     bool done = false;  // Enter: the line is complete
   };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 
 namespace longdiv {
 namespace {
@@ -87,17 +88,48 @@ void TerminalOutput::AppendNumber(int n) {
 
 std::string_view TerminalOutput::Render(const Screen& screen) {
   size_ = 0;
-  last_ = screen;
-  has_last_ = true;
   const std::uint32_t bells = std::min(screen.Bells() - bells_, kMaxBells);
   for (std::uint32_t i = 0; i < bells; ++i) Append("\a");
   bells_ = screen.Bells();
-  if (valid_) MirrorScroll(screen.Scrolls() - scrolls_);
+  const int shift = valid_ ? MirrorScroll(screen.Scrolls() - scrolls_) : 0;
   scrolls_ = screen.Scrolls();
-  if (!valid_ || WorthClearing(screen)) ClearAll();
+  FindChanges(screen, shift);
+  if (!valid_ || WorthClearing(screen)) {
+    ClearAll();
+    ChangeAll();
+  }
   DrawChanges(screen);
   MoveTo(std::min(screen.CursorColumn(), columns_), std::min(screen.CursorRow(), rows_));
+  last_ = screen;
+  has_last_ = true;
   return {buffer_.data(), size_};
+}
+
+// While valid_ the terminal shows the last screen rendered (moved up by the
+// rows just scrolled), so only the cells that differ from it need a look:
+// that keeps an echoed key from costing a look at every cell.
+void TerminalOutput::FindChanges(const Screen& screen, int shift) {
+  if (!valid_ || !has_last_) return ChangeAll();
+  for (int row = 1; row <= VisibleRows(); ++row) {
+    Span& span = changes_[static_cast<std::size_t>(row)];
+    span = {1, VisibleColumns()};
+    const int before = row + shift;
+    if (before > Screen::kRows) continue;
+    const Cell* now = &screen.At(1, row);
+    const Cell* then = &last_.At(1, before);
+    if (std::memcmp(now, then, sizeof(Cell) * Screen::kColumns) == 0) {
+      span = {};
+      continue;
+    }
+    while (span.first <= span.last && now[span.first - 1] == then[span.first - 1]) ++span.first;
+    while (span.last >= span.first && now[span.last - 1] == then[span.last - 1]) --span.last;
+  }
+}
+
+void TerminalOutput::ChangeAll() {
+  for (int row = 1; row <= VisibleRows(); ++row) {
+    changes_[static_cast<std::size_t>(row)] = {1, VisibleColumns()};
+  }
 }
 
 std::string_view TerminalOutput::Redraw() {
@@ -132,23 +164,29 @@ void TerminalOutput::ClearAll() {
 // When most of what shows must go (a cleared screen), erasing it all and
 // drawing what is left is cheaper than blanking cell by cell.
 bool TerminalOutput::WorthClearing(const Screen& screen) const {
+  constexpr int kMargin = 16;
   int changed = 0;
+  for (int row = 1; row <= VisibleRows(); ++row) {
+    const Span span = changes_[static_cast<std::size_t>(row)];
+    for (int column = span.first; column <= span.last; ++column) {
+      if (Shown(screen.At(column, row)) != shown_[Index(column, row)]) ++changed;
+    }
+  }
+  if (changed <= kMargin) return false;
   int drawn = 0;
   for (int row = 1; row <= VisibleRows(); ++row) {
     for (int column = 1; column <= VisibleColumns(); ++column) {
-      const Cell want = Shown(screen.At(column, row));
-      if (want != shown_[Index(column, row)]) ++changed;
-      if (want != kBlank) ++drawn;
+      if (Shown(screen.At(column, row)) != kBlank) ++drawn;
     }
   }
-  return changed > drawn + 16;
+  return changed > drawn + kMargin;
 }
 
 // The model scrolled: scroll the terminal's first 25 rows the same way, so
-// only the new bottom rows need drawing.
-void TerminalOutput::MirrorScroll(std::uint32_t rows) {
-  if (rows == 0 || rows >= static_cast<std::uint32_t>(Screen::kRows)) return;
-  if (columns_ < Screen::kColumns || rows_ < Screen::kRows) return;
+// only the new bottom rows need drawing. Returns the rows scrolled.
+int TerminalOutput::MirrorScroll(std::uint32_t rows) {
+  if (rows == 0 || rows >= static_cast<std::uint32_t>(Screen::kRows)) return 0;
+  if (columns_ < Screen::kColumns || rows_ < Screen::kRows) return 0;
   // New rows take the pen's background on some terminals.
   if (penBackground_ != kDefaultColour) {
     Append("\x1b[49m");
@@ -161,11 +199,13 @@ void TerminalOutput::MirrorScroll(std::uint32_t rows) {
   const auto shift = static_cast<std::ptrdiff_t>(rows) * Screen::kColumns;
   std::copy(shown_.begin() + shift, shown_.end(), shown_.begin());
   std::fill(shown_.end() - shift, shown_.end(), kBlank);
+  return static_cast<int>(rows);
 }
 
 void TerminalOutput::DrawChanges(const Screen& screen) {
   for (int row = 1; row <= VisibleRows(); ++row) {
-    for (int column = 1; column <= VisibleColumns(); ++column) {
+    const Span span = changes_[static_cast<std::size_t>(row)];
+    for (int column = span.first; column <= span.last; ++column) {
       const Cell want = Shown(screen.At(column, row));
       if (want == shown_[Index(column, row)]) continue;
       if (want == kBlank && EraseTail(screen, column, row)) break;

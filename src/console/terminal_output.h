@@ -41,6 +41,13 @@ class TerminalOutput {
 
  private:
   static constexpr int kCells = Screen::kColumns * Screen::kRows;
+  // Per row 1..25 the columns that may differ from what the terminal shows;
+  // first > last where none do.
+  struct Span {
+    int first = 1;
+    int last = 0;
+  };
+  using Changes = std::array<Span, Screen::kRows + 1>;
   // At most this many BELs per frame, however many bells piled up.
   static constexpr std::uint32_t kMaxBells = 8;
 
@@ -64,8 +71,10 @@ class TerminalOutput {
   void Append(std::string_view text);
   void AppendNumber(int n);
   void ClearAll();
+  void FindChanges(const Screen& screen, int shift);
+  void ChangeAll();
   bool WorthClearing(const Screen& screen) const;
-  void MirrorScroll(std::uint32_t rows);
+  int MirrorScroll(std::uint32_t rows);
   void DrawChanges(const Screen& screen);
   bool EraseTail(const Screen& screen, int column, int row);
   void PutCell(int column, int row, const Cell& shown);
@@ -91,6 +100,8 @@ class TerminalOutput {
   std::uint8_t penBackground_ = kDefaultColour;
   std::uint32_t bells_ = 0;
   std::uint32_t scrolls_ = 0;
+
+  Changes changes_{};
 
   std::array<char, kCapacity> buffer_{};
   std::size_t size_ = 0;

@@ -32,10 +32,11 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = longdiv ] || fail "Package: $(field Package)"
 [ "$(field Version)" = "$version" ] || fail "Version: $(field Version)"
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
-# Computed from the binary, so the C and C++ runtimes are in it.
+# Computed from the binary, so the C runtime is in it (the little of the C++
+# runtime it uses is linked into the program).
 depends=$(field Depends)
 names=$(sed 's/ *([^)]*)//g; s/, */\n/g' <<<"$depends")
-for library in libc6 libstdc++6; do
+for library in libc6; do
   grep -qxF "$library" <<<"$names" || fail "Depends lacks $library: $depends"
 done
 
