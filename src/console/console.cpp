@@ -1,6 +1,8 @@
 #include "console/console.h"
 
+#include <array>
 #include <cstdlib>
+#include <span>
 
 #include "console/conversions.h"
 #include "console/line_editor.h"
@@ -10,6 +12,7 @@ namespace {
 
 struct ConsoleState {
   Device* device = nullptr;
+  bool unattended = false;
   Screen screen;
   LineEditor editor;
   // The scan code still owed after ReadKeyChar gave the 0 of a key without a character.
@@ -19,7 +22,11 @@ struct ConsoleState {
 
 ConsoleState console;
 
-void Show() { console.device->Show(console.screen); }
+// Nobody watches an unattended device's display: no frame to bring up to
+// date, and a batch of divisions saves a call per console operation.
+void Show() {
+  if (!console.unattended) console.device->Show(console.screen);
+}
 
 void PutLineEnd() {
   console.screen.Write(ascii::kCr);
@@ -37,23 +44,27 @@ void PutLineEnd() {
   ExitProgram(255);
 }
 
+// Unattended, nobody can press Ctrl-Break meanwhile: a break comes only in
+// the input, as a key, and TakeKey honours that at once.
 void CheckBreak() {
-  if (console.device->BreakPending()) HonourBreak();
+  if (!console.unattended && console.device->BreakPending()) HonourBreak();
 }
 
 Key TakeKey() {
-  CheckBreak();
   if (console.secondCodePending) {
+    CheckBreak();
     console.secondCodePending = false;
     return {Key::Kind::SecondCode, console.secondCode};
   }
+  // A pending break comes out of ReadKey first: no separate look for one on
+  // the way of every key.
   const Key key = console.device->ReadKey();
   if (key.kind == Key::Kind::Break) HonourBreak();
   return key;
 }
 
 void Put(const unsigned char* bytes, int count) {
-  for (int i = 0; i < count; ++i) console.screen.Write(bytes[i]);
+  console.screen.Write(std::span(bytes, static_cast<std::size_t>(count)));
 }
 
 }  // namespace
@@ -63,6 +74,7 @@ void AttachConsole(Device& device) {
   // editor holds nothing yet.
   console = ConsoleState{};
   console.device = &device;
+  console.unattended = device.Unattended();
 }
 
 void ClearScreen() {
@@ -93,7 +105,15 @@ void WriteChar(unsigned char c) {
   Show();
 }
 
-void WriteWhole(std::int32_t value) { WriteText(WholeToText(value)); }
+// The same text as WholeToText, written without building one: this runs
+// twice in every division step.
+void WriteWhole(std::int32_t value) {
+  CheckBreak();
+  std::array<unsigned char, kMaxWholeChars> chars;
+  const auto length = static_cast<std::size_t>(FormatWhole(value, chars));
+  console.screen.WriteGlyphs(std::span(chars.data(), length));
+  Show();
+}
 
 void NewLine() {
   CheckBreak();
