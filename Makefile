@@ -7,8 +7,10 @@ FUZZ_TARGETS := fuzz_text_to_whole fuzz_key_input fuzz_calculator
 PREFIX ?= /usr/local
 # Debian packages the tests, benchmarks and fuzzers need beyond a compiler and CMake.
 TEST_PACKAGES := pkg-config libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev clang libclang-rt-14-dev locales
+# What make bench measures against, beyond those: bc (cat and bash are always there).
+BENCH_PACKAGES := bc
 
-.PHONY: run build test test-deps bench fuzz fuzz-build install package clean
+.PHONY: run build test test-deps bench bench-deps fuzz fuzz-build install package clean
 
 run: build
 	./build/longdiv
@@ -26,6 +28,17 @@ test: test-deps
 	ctest --preset sanitize -j $(JOBS)
 	$(MAKE) --no-print-directory fuzz-build
 	fuzz/run.sh build-fuzz $(FUZZ_TEST_SECONDS)
+
+# The division's own speed, then each figure against its peer program, in the
+# release build; the README's Performance section shows what they print.
+bench: bench-deps
+	cmake --preset default >/dev/null
+	cmake --build --preset default -j $(JOBS) --target longdiv longdiv_division_bench longdiv_figures
+	./build/bench/longdiv_division_bench
+	./build/bench/longdiv_figures
+
+bench-deps:
+	@$(MAKE) --no-print-directory test-deps TEST_PACKAGES="$(TEST_PACKAGES) $(BENCH_PACKAGES)"
 
 # Longer runs that grow the committed seed corpus with what they find.
 fuzz: test-deps fuzz-build

@@ -1,0 +1,30 @@
+// The figures measured against a peer program in the same run, each printed
+// with its peer's. Every measure returns whether longdiv met its bound.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace longdiv::bench {
+
+struct Setup {
+  std::string longdiv;  // the program under measure
+  std::vector<std::string> env = {"LANG=C.UTF-8", "TERM=xterm-256color", "PATH=/usr/bin:/bin"};
+};
+
+// Prints one line, ours and the peer's with their ratio against the bound
+// (strictly below it, or at most it); true if the bound holds.
+bool Report(std::string_view name, double ours, std::string_view unit, double peer,
+            std::string_view peerName, double maxRatio, bool strictly);
+// The median of the samples (which it sorts).
+double Median(std::vector<double>& samples);
+// Full path of a program on PATH; throws if there is none.
+std::string Which(std::string_view program);
+
+bool MeasureEchoLatency(const Setup& setup);
+bool MeasureScreenBytes(const Setup& setup);
+bool MeasureMemory(const Setup& setup);
+bool MeasureThroughput(const Setup& setup);
+
+}  // namespace longdiv::bench
