@@ -44,12 +44,8 @@ double PeakOf(const std::vector<std::string>& argv, const std::vector<std::strin
   close(in[1]);
   std::vector<std::string> args = argv;
   std::vector<std::string> vars = env;
-  std::vector<char*> argp;
-  std::vector<char*> envp;
-  for (std::string& a : args) argp.push_back(a.data());
-  for (std::string& v : vars) envp.push_back(v.data());
-  argp.push_back(nullptr);
-  envp.push_back(nullptr);
+  const std::vector<char*> argp = ExecPointers(args);
+  const std::vector<char*> envp = ExecPointers(vars);
   const pid_t pid = fork();
   if (pid < 0) throw std::runtime_error("fork");
   if (pid == 0) {

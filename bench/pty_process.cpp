@@ -15,18 +15,13 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "figures.h"
+
 namespace longdiv::bench {
 namespace {
 
 [[noreturn]] void Fail(const std::string& what) {
   throw std::runtime_error(what + ": " + std::strerror(errno));
-}
-
-std::vector<char*> Pointers(std::vector<std::string>& texts) {
-  std::vector<char*> pointers;
-  for (std::string& text : texts) pointers.push_back(text.data());
-  pointers.push_back(nullptr);
-  return pointers;
 }
 
 // In the child: async-signal-safe calls only.
@@ -56,8 +51,8 @@ PtyProcess::PtyProcess(const std::vector<std::string>& argv, const std::vector<s
   if (ptsname_r(master_, slaveName.data(), slaveName.size()) != 0) Fail("ptsname");
   std::vector<std::string> args = argv;
   std::vector<std::string> vars = env;
-  const std::vector<char*> argp = Pointers(args);
-  const std::vector<char*> envp = Pointers(vars);
+  const std::vector<char*> argp = ExecPointers(args);
+  const std::vector<char*> envp = ExecPointers(vars);
   pid_ = fork();
   if (pid_ < 0) Fail("fork");
   if (pid_ == 0) RunChild(slaveName.data(), argp.data(), envp.data());

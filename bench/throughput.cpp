@@ -58,12 +58,8 @@ double Run(const std::vector<std::string>& argv, const std::vector<std::string>&
            const std::string& inPath, const char* outPath) {
   std::vector<std::string> args = argv;
   std::vector<std::string> vars = env;
-  std::vector<char*> argp;
-  std::vector<char*> envp;
-  for (std::string& a : args) argp.push_back(a.data());
-  for (std::string& v : vars) envp.push_back(v.data());
-  argp.push_back(nullptr);
-  envp.push_back(nullptr);
+  const std::vector<char*> argp = ExecPointers(args);
+  const std::vector<char*> envp = ExecPointers(vars);
   const auto start = std::chrono::steady_clock::now();
   const pid_t pid = fork();
   if (pid < 0) throw std::runtime_error("fork");
