@@ -57,11 +57,13 @@ void PromptForDivision() {
     s.InputLine = ReadLine();
     if (s.InputLine.Empty()) ExitProgram(0);
     const unsigned char first = UpperCaseChar(s.InputLine.At(1));
-    const bool dialog = first == 'T' || first == DivisionSign;
+    bool dialog = true;
     if (first == 'T') {
       AskDecimalPlaces();
     } else if (first == DivisionSign) {
       AskDivisionSign();
+    } else {
+      dialog = false;
     }
     const bool warned = SplitAndTestDivisor();
     if (WholeOfText(s.DivisorText) > 0 && PositionOf(DivisionSign, s.InputLine) > 0) return;

@@ -27,10 +27,8 @@ BatchDevice::BatchDevice(int inFd, int outFd, int errFd)
       glyphs_(GlyphTable::ForLocale()),
       freshDecoder_(DecoderForLocale()),
       decoder_(freshDecoder_) {
-  for (std::size_t b = 0; b < padded_.size(); ++b) {
+  for (std::size_t b = 0; b < itself_.size(); ++b) {
     const std::string_view glyph = glyphs_[static_cast<unsigned char>(b)];
-    glyph.copy(padded_[b].bytes.data(), padded_[b].bytes.size());
-    padded_[b].size = glyph.size();
     itself_[b] = glyph.size() == 1 && static_cast<unsigned char>(glyph[0]) == b;
   }
 }
@@ -164,9 +162,8 @@ void BatchDevice::EmitRow(const Screen& screen, int row, int end) {
     out += count;
   } else {
     for (int i = 0; i < count; ++i) {
-      const PaddedGlyph& glyph = padded_[cells[i].ch];
-      std::memcpy(out, glyph.bytes.data(), glyph.bytes.size());
-      out += glyph.size;
+      std::memcpy(out, glyphs_.Padded(cells[i].ch), GlyphTable::kMaxGlyphBytes);
+      out += glyphs_[cells[i].ch].size();
     }
   }
   *out++ = '\n';

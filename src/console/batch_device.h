@@ -61,13 +61,6 @@ class BatchDevice final : public Device {
   int outFd_;
   int errFd_;
   GlyphTable glyphs_;
-  // The same glyphs, each padded to a fixed size: printing a screen copies a
-  // fixed 8 bytes per cell and moves on by the glyph's own size.
-  struct PaddedGlyph {
-    std::array<char, GlyphTable::kMaxGlyphBytes> bytes{};
-    std::size_t size = 0;
-  };
-  std::array<PaddedGlyph, 256> padded_{};
   std::array<bool, 256> itself_{};  // the glyph is the byte itself
   // Each line is decoded afresh from this one, made once at start-up.
   const KeyDecoder freshDecoder_;

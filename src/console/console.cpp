@@ -160,7 +160,7 @@ void ExitProgram(int code) {
   std::abort();  // a device's Exit never returns
 }
 
-bool Unattended() { return console.device->Unattended(); }
+bool Unattended() { return console.unattended; }
 
 void PublishScreen() { console.device->Publish(console.screen); }
 

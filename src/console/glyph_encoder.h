@@ -26,6 +26,10 @@ class GlyphTable {
     const Glyph& g = glyphs_[byte];
     return {g.bytes.data(), g.size};
   }
+  // The same glyph's storage, kMaxGlyphBytes long whatever its size: copying
+  // all of it and moving on by the size is cheaper than a copy of varying
+  // length. What lies past the size is of no meaning.
+  const char* Padded(unsigned char byte) const { return glyphs_[byte].bytes.data(); }
 
  private:
   struct Glyph {
