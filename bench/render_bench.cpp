@@ -4,9 +4,9 @@
 
 #include <string_view>
 
-#include "console/glyph_encoder.h"
+#include "vt/glyph_table.h"
 #include "console/screen.h"
-#include "console/terminal_output.h"
+#include "vt/vt_renderer.h"
 
 namespace longdiv {
 namespace {
@@ -16,8 +16,8 @@ void Write(Screen& screen, std::string_view text) {
 }
 
 void BM_RenderEcho(benchmark::State& state) {
-  const GlyphTable glyphs = GlyphTable::ForCodeset("UTF-8");
-  TerminalOutput output(glyphs);
+  const GlyphTable glyphs = GlyphTable::Utf8();
+  VtRenderer output(glyphs);
   Screen screen;
   Write(screen, "Addja meg a kisz\xA0m\xA1tand\xA2 oszt\xA0st! pl. \"172:19\"\r\n");
   Write(screen, "Kil\x82phet ha nem \xA1r be semmit!\r\nOszt\xA0s>>");

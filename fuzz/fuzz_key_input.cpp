@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <span>
 
-#include "console/key_decoder.h"
+#include "vt/key_decoder.h"
 #include "console/line_editor.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "console/conversions.h"
+#include "text/conversions.h"
 
 namespace {
 

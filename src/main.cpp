@@ -6,12 +6,14 @@
 #include <cstring>
 #include <string_view>
 
+#include "batch/batch_device.h"
 #include "calc/main_cycle.h"
-#include "console/batch_device.h"
-#include "console/code_page.h"
 #include "console/console.h"
-#include "console/glyph_encoder.h"
-#include "console/terminal_device.h"
+#include "posix/fd_stream.h"
+#include "posix/locale_charset.h"
+#include "posix/terminal_device.h"
+#include "posix/whole_write.h"
+#include "text/code_page.h"
 
 namespace {
 
@@ -31,13 +33,7 @@ constexpr ShortText kVersion = codepage::Text("longdiv " LONGDIV_VERSION " vált
 constexpr ShortText kUnknownOption = codepage::Text("longdiv: ismeretlen kapcsoló: ");
 constexpr ShortText kSeeHelp = codepage::Text(" (lásd: longdiv --help)");
 
-void Put(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = write(fd, bytes.data(), bytes.size());
-    if (n <= 0) return;
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-}
+void Put(int fd, std::string_view bytes) { longdiv::WriteAll(fd, bytes); }
 
 void Put(int fd, const longdiv::GlyphTable& glyphs, const ShortText& text) {
   for (int i = 1; i <= text.Length(); ++i) Put(fd, glyphs[text.At(i)]);
@@ -57,7 +53,7 @@ bool IsOption(const char* argument) {
 }
 
 int HandleArguments(int argc, char** argv) {
-  const longdiv::GlyphTable glyphs = longdiv::GlyphTable::ForLocale();
+  const longdiv::GlyphTable glyphs = longdiv::GlyphTableForLocale();
   if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
     for (const ShortText& line : kUsage) {
       Put(STDOUT_FILENO, glyphs, line);
@@ -85,7 +81,12 @@ int main(int argc, char** argv) {
   std::setlocale(LC_ALL, "");
   if (argc > 1) return HandleArguments(argc, argv);
   if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) {
-    static longdiv::BatchDevice batch(STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO);
+    static longdiv::FdStream in(STDIN_FILENO);
+    static longdiv::FdStream out(STDOUT_FILENO);
+    static longdiv::FdStream err(STDERR_FILENO);
+    static const longdiv::GlyphTable glyphs = longdiv::GlyphTableForLocale();
+    static const longdiv::KeyDecoder decoder = longdiv::DecoderForLocale();
+    static longdiv::BatchDevice batch(in, out, err, glyphs, decoder);
     longdiv::AttachConsole(batch);
   } else {
     static longdiv::TerminalDevice terminal;

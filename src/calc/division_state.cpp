@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "console/console.h"
-#include "console/conversions.h"
+#include "text/conversions.h"
 
 namespace longdiv {
 

@@ -4,7 +4,7 @@
 
 #include "calc/division_state.h"
 #include "console/console.h"
-#include "console/conversions.h"
+#include "text/conversions.h"
 
 namespace longdiv {
 namespace {

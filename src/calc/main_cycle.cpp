@@ -4,7 +4,7 @@
 #include "calc/long_division.h"
 #include "calc/settings_dialogs.h"
 #include "calc/title_screen.h"
-#include "console/code_page.h"
+#include "text/code_page.h"
 #include "console/console.h"
 
 namespace longdiv {

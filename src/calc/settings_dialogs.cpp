@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "calc/division_state.h"
-#include "console/code_page.h"
+#include "text/code_page.h"
 #include "console/console.h"
 
 namespace longdiv {

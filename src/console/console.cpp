@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <span>
 
-#include "console/conversions.h"
+#include "text/conversions.h"
 #include "console/line_editor.h"
 
 namespace longdiv {

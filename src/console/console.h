@@ -7,7 +7,7 @@
 
 #include "console/device.h"
 #include "console/screen.h"
-#include "console/short_text.h"
+#include "text/short_text.h"
 
 namespace longdiv {
 

@@ -6,7 +6,7 @@
 
 #include "console/key.h"
 #include "console/screen.h"
-#include "console/short_text.h"
+#include "text/short_text.h"
 
 namespace longdiv {
 

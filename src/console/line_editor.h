@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "console/key.h"
-#include "console/short_text.h"
+#include "text/short_text.h"
 
 namespace longdiv {
 

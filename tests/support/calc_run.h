@@ -8,7 +8,7 @@
 #include "calc/division_state.h"
 #include "calc/main_cycle.h"
 #include "console/console.h"
-#include "console/scripted_device.h"
+#include "support/scripted_device.h"
 
 namespace longdiv::testing {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/code_page.h"
+#include "text/code_page.h"
 
 namespace longdiv::testing {
 

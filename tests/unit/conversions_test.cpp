@@ -1,4 +1,4 @@
-#include "console/conversions.h"
+#include "text/conversions.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <ostream>
 #include <string>
 
-#include "console/short_text.h"
+#include "text/short_text.h"
 
 namespace longdiv {
 namespace {

@@ -10,7 +10,7 @@
 #include "console/console.h"
 #include "console/key.h"
 #include "console/screen.h"
-#include "console/scripted_device.h"
+#include "support/scripted_device.h"
 #include "support/calc_screens.h"
 #include "support/cp852.h"
 

@@ -11,7 +11,7 @@
 
 #include "calc/division_state.h"
 #include "calc/long_division.h"
-#include "console/code_page.h"
+#include "text/code_page.h"
 #include "console/console.h"
 #include "support/big_decimal.h"
 #include "support/calc_run.h"

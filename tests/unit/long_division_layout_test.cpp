@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "console/code_page.h"
+#include "text/code_page.h"
 #include "support/calc_run.h"
 
 namespace longdiv {

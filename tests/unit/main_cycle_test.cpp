@@ -8,7 +8,7 @@
 #include "calc/division_state.h"
 #include "console/console.h"
 #include "console/key.h"
-#include "console/scripted_device.h"
+#include "support/scripted_device.h"
 #include "support/calc_run.h"
 #include "support/calc_screens.h"
 

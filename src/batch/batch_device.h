@@ -8,16 +8,20 @@
 #include <cstdint>
 #include <string_view>
 
+#include "batch/byte_stream.h"
 #include "console/device.h"
-#include "console/glyph_encoder.h"
-#include "console/key_decoder.h"
+#include "text/bounded_buffer.h"
+#include "vt/glyph_table.h"
+#include "vt/key_decoder.h"
 
 namespace longdiv {
 
 class BatchDevice final : public Device {
  public:
-  // Reads from inFd, prints screens to outFd and refusals to errFd.
-  BatchDevice(int inFd, int outFd, int errFd);
+  // Reads lines from in, prints screens to out and refusals to err, in the
+  // character set of glyphs; decoder reads what the lines' bytes stand for.
+  BatchDevice(ByteStream& in, ByteStream& out, ByteStream& err, const GlyphTable& glyphs,
+              const KeyDecoder& decoder);
 
   void Show(const Screen&) override {}
   bool KeyWaiting() override { return false; }
@@ -55,12 +59,12 @@ class BatchDevice final : public Device {
   void Emit(std::string_view bytes);
   void EmitRow(const Screen& screen, int row, int end);
   void Encode(const ShortText& text);
-  void Flush(int fd);
+  void Flush(ByteStream& stream);
 
-  int inFd_;
-  int outFd_;
-  int errFd_;
-  GlyphTable glyphs_;
+  ByteStream& in_;
+  ByteStream& out_;
+  ByteStream& err_;
+  const GlyphTable& glyphs_;
   std::array<bool, 256> itself_{};  // the glyph is the byte itself
   // Each line is decoded afresh from this one, made once at start-up.
   const KeyDecoder freshDecoder_;
@@ -81,8 +85,7 @@ class BatchDevice final : public Device {
   // Holds the largest screen: 25 rows of 80 glyphs and a line end each.
   static constexpr std::size_t kMaxScreenBytes =
       Screen::kRows * (Screen::kColumns * GlyphTable::kMaxGlyphBytes + 1) + 1;
-  std::array<char, 64 * 1024> output_{};
-  std::size_t outputSize_ = 0;
+  BoundedBuffer<64 * 1024> output_;
 };
 
 }  // namespace longdiv

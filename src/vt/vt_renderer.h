@@ -13,18 +13,19 @@
 #include <cstdint>
 #include <string_view>
 
-#include "console/glyph_encoder.h"
 #include "console/screen.h"
+#include "text/bounded_buffer.h"
+#include "vt/glyph_table.h"
 
 namespace longdiv {
 
-class TerminalOutput {
+class VtRenderer {
  public:
   // Ample for a full redraw: per cell at most a move, an SGR and a glyph.
   static constexpr std::size_t kCapacity = 64 * 1024;
 
   // The table must outlive the renderer.
-  explicit TerminalOutput(const GlyphTable& glyphs);
+  explicit VtRenderer(const GlyphTable& glyphs);
 
   // The terminal's size; a change brings a full redraw with the next frame.
   void SetSize(int columns, int rows);
@@ -52,13 +53,7 @@ class TerminalOutput {
   static constexpr std::uint32_t kMaxBells = 8;
 
   // A short byte sequence, built to compare the costs of cursor moves.
-  struct Moves {
-    std::array<char, 24> bytes{};
-    std::size_t size = 0;
-    bool ok = true;
-    void Add(std::string_view text);
-    void AddNumber(int n);
-  };
+  using Moves = BoundedBuffer<24>;
 
   static std::size_t Index(int column, int row) {
     return static_cast<std::size_t>((row - 1) * Screen::kColumns + (column - 1));
@@ -68,8 +63,8 @@ class TerminalOutput {
   Cell Shown(const Cell& cell) const;
   bool PenFits(const Cell& shown) const;
 
-  void Append(std::string_view text);
-  void AppendNumber(int n);
+  void Append(std::string_view text) { buffer_.Append(text); }
+  void AppendNumber(int n) { buffer_.AppendNumber(n); }
   void ClearAll();
   void FindChanges(const Screen& screen, int shift);
   void ChangeAll();
@@ -103,8 +98,8 @@ class TerminalOutput {
 
   Changes changes_{};
 
-  std::array<char, kCapacity> buffer_{};
-  std::size_t size_ = 0;
+  // The capacity covers the worst frame; it is never written past regardless.
+  BoundedBuffer<kCapacity> buffer_;
 };
 
 }  // namespace longdiv

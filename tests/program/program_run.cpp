@@ -1,4 +1,4 @@
-#include "batch/program_run.h"
+#include "program/program_run.h"
 
 #include <fcntl.h>
 #include <poll.h>

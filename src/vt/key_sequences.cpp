@@ -1,4 +1,4 @@
-#include "console/key_sequences.h"
+#include "vt/key_sequences.h"
 
 #include <array>
 

@@ -1,32 +1,17 @@
-#include "console/batch_device.h"
+#include "batch/batch_device.h"
 
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
 namespace longdiv {
-namespace {
-
-KeyDecoder DecoderForLocale() {
-  const InputCharset charset = InputCharset::ForLocale();
-  return charset.utf8 ? KeyDecoder() : KeyDecoder(charset.high);
-}
-
-}  // namespace
 
 void BatchDevice::LineKeys::Put(Key key) {
   if (count_ < kCapacity) keys_[count_++] = key;
 }
 
-BatchDevice::BatchDevice(int inFd, int outFd, int errFd)
-    : inFd_(inFd),
-      outFd_(outFd),
-      errFd_(errFd),
-      glyphs_(GlyphTable::ForLocale()),
-      freshDecoder_(DecoderForLocale()),
-      decoder_(freshDecoder_) {
+BatchDevice::BatchDevice(ByteStream& in, ByteStream& out, ByteStream& err,
+                         const GlyphTable& glyphs, const KeyDecoder& decoder)
+    : in_(in), out_(out), err_(err), glyphs_(glyphs), freshDecoder_(decoder), decoder_(decoder) {
   for (std::size_t b = 0; b < itself_.size(); ++b) {
     const std::string_view glyph = glyphs_[static_cast<unsigned char>(b)];
     itself_[b] = glyph.size() == 1 && static_cast<unsigned char>(glyph[0]) == b;
@@ -37,9 +22,8 @@ bool BatchDevice::ReadByte(unsigned char& byte) {
   while (inputNext_ == inputSize_) {
     if (inputEnded_) return false;
     // Whoever feeds us line by line sees the screens so far first.
-    Flush(outFd_);
-    const ssize_t got = read(inFd_, input_.data(), input_.size());
-    if (got < 0 && errno == EINTR) continue;
+    Flush(out_);
+    const std::ptrdiff_t got = in_.ReadSome(input_);
     if (got <= 0) {
       inputEnded_ = true;
       return false;
@@ -90,53 +74,42 @@ void BatchDevice::DropKeys() {
   breakPending_ = false;
 }
 
-void BatchDevice::Emit(std::string_view bytes) {
-  if (outputSize_ + bytes.size() > output_.size()) return;
-  bytes.copy(output_.data() + outputSize_, bytes.size());
-  outputSize_ += bytes.size();
-}
+void BatchDevice::Emit(std::string_view bytes) { output_.Append(bytes); }
 
 // Glyphs only, so that nothing typed can reach a terminal as a control sequence.
 void BatchDevice::Encode(const ShortText& text) {
   for (int i = 1; i <= text.Length(); ++i) Emit(glyphs_[text.At(i)]);
 }
 
-void BatchDevice::Flush(int fd) {
-  std::size_t sent = 0;
-  while (sent < outputSize_) {
-    const ssize_t n = write(fd, output_.data() + sent, outputSize_ - sent);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    sent += static_cast<std::size_t>(n);
-  }
-  outputSize_ = 0;
+void BatchDevice::Flush(ByteStream& stream) {
+  stream.WriteAll(output_.View());
+  output_.Clear();
 }
 
 // Rows 1 to the last that is not blank, trailing blanks cut, then an empty line.
 void BatchDevice::Publish(const Screen& screen) {
   // Room for the largest screen, and for the last glyph's padding.
-  if (output_.size() - outputSize_ < kMaxScreenBytes + GlyphTable::kMaxGlyphBytes) {
-    Flush(outFd_);
-  }
+  if (output_.Room() < kMaxScreenBytes + GlyphTable::kMaxGlyphBytes) Flush(out_);
   // Every row goes out; the blank ones after the last with text are taken back.
-  std::size_t kept = outputSize_;
+  std::size_t kept = output_.Size();
   for (int row = 1; row <= Screen::kRows; ++row) {
     int end = screen.RowEnd(row);
     while (end >= screen.RowBegin(row) && screen.At(end, row).ch == ' ') --end;
     if (end < screen.RowBegin(row)) end = 0;
     EmitRow(screen, row, end);
-    if (end > 0) kept = outputSize_;
+    if (end > 0) kept = output_.Size();
   }
-  outputSize_ = kept;
+  output_.Truncate(kept);
   Emit("\n");
 }
 
 // The glyphs of columns 1..end and a line end; Publish made room for them.
 void BatchDevice::EmitRow(const Screen& screen, int row, int end) {
-  char* out = output_.data() + outputSize_;
+  char* const start = output_.Tail();
+  char* out = start;
   if (end == 0) {
     *out = '\n';
-    ++outputSize_;
+    output_.Commit(1);
     return;
   }
   // Left of what was written all are spaces: a staircase row is mostly those.
@@ -167,22 +140,22 @@ void BatchDevice::EmitRow(const Screen& screen, int row, int end) {
     }
   }
   *out++ = '\n';
-  outputSize_ = static_cast<std::size_t>(out - output_.data());
+  output_.Commit(static_cast<std::size_t>(out - start));
 }
 
 void BatchDevice::Refused(const ShortText& line, const ShortText& warning) {
   refused_ = true;
   if (warning.Empty()) return;
-  Flush(outFd_);  // the screens before it come first
+  Flush(out_);  // the screens before it come first
   Encode(line);
   Emit(": ");
   Encode(warning);
   Emit("\n");
-  Flush(errFd_);
+  Flush(err_);
 }
 
 void BatchDevice::Exit(int code) {
-  Flush(outFd_);
+  Flush(out_);
   std::exit(code == 0 && refused_ ? 1 : code);
 }
 

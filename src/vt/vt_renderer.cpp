@@ -1,4 +1,4 @@
-#include "console/terminal_output.h"
+#include "vt/vt_renderer.h"
 
 #include <algorithm>
 #include <charconv>
@@ -23,35 +23,15 @@ constexpr std::size_t kMaxOverwrite = 8;
 // Erasing a row's tail pays off over this many changed cells.
 constexpr int kMinErase = 4;
 
-template <std::size_t N>
-std::size_t FormatNumber(int n, std::array<char, N>& digits) {
-  return static_cast<std::size_t>(std::to_chars(digits.data(), digits.data() + N, n).ptr -
-                                  digits.data());
-}
-
 }  // namespace
 
-void TerminalOutput::Moves::Add(std::string_view text) {
-  if (size + text.size() > bytes.size()) {
-    ok = false;
-    return;
-  }
-  text.copy(bytes.data() + size, text.size());
-  size += text.size();
-}
-
-void TerminalOutput::Moves::AddNumber(int n) {
-  std::array<char, 12> digits{};
-  Add({digits.data(), FormatNumber(n, digits)});
-}
-
-TerminalOutput::TerminalOutput(const GlyphTable& glyphs) : glyphs_(glyphs) {
+VtRenderer::VtRenderer(const GlyphTable& glyphs) : glyphs_(glyphs) {
   for (std::size_t b = 0; b < blank_.size(); ++b) {
     blank_[b] = glyphs[static_cast<unsigned char>(b)] == " ";
   }
 }
 
-void TerminalOutput::SetSize(int columns, int rows) {
+void VtRenderer::SetSize(int columns, int rows) {
   columns = std::max(columns, 1);
   rows = std::max(rows, 1);
   if (columns == columns_ && rows == rows_) return;
@@ -60,34 +40,22 @@ void TerminalOutput::SetSize(int columns, int rows) {
   valid_ = false;
 }
 
-int TerminalOutput::VisibleColumns() const { return std::min(columns_, Screen::kColumns); }
-int TerminalOutput::VisibleRows() const { return std::min(rows_, Screen::kRows); }
+int VtRenderer::VisibleColumns() const { return std::min(columns_, Screen::kColumns); }
+int VtRenderer::VisibleRows() const { return std::min(rows_, Screen::kRows); }
 
 // A cell as it looks: a blank shows no foreground.
-Cell TerminalOutput::Shown(const Cell& cell) const {
+Cell VtRenderer::Shown(const Cell& cell) const {
   if (blank_[cell.ch]) return {' ', kDefaultColour, cell.background};
   return cell;
 }
 
-bool TerminalOutput::PenFits(const Cell& shown) const {
+bool VtRenderer::PenFits(const Cell& shown) const {
   return shown.background == penBackground_ &&
          (shown.ch == ' ' || shown.foreground == penForeground_);
 }
 
-void TerminalOutput::Append(std::string_view text) {
-  // The capacity covers the worst frame; never write past it regardless.
-  if (size_ + text.size() > buffer_.size()) return;
-  text.copy(buffer_.data() + size_, text.size());
-  size_ += text.size();
-}
-
-void TerminalOutput::AppendNumber(int n) {
-  std::array<char, 12> digits{};
-  Append({digits.data(), FormatNumber(n, digits)});
-}
-
-std::string_view TerminalOutput::Render(const Screen& screen) {
-  size_ = 0;
+std::string_view VtRenderer::Render(const Screen& screen) {
+  buffer_.Clear();
   const std::uint32_t bells = std::min(screen.Bells() - bells_, kMaxBells);
   for (std::uint32_t i = 0; i < bells; ++i) Append("\a");
   bells_ = screen.Bells();
@@ -102,13 +70,13 @@ std::string_view TerminalOutput::Render(const Screen& screen) {
   MoveTo(std::min(screen.CursorColumn(), columns_), std::min(screen.CursorRow(), rows_));
   last_ = screen;
   has_last_ = true;
-  return {buffer_.data(), size_};
+  return buffer_.View();
 }
 
 // While valid_ the terminal shows the last screen rendered (moved up by the
 // rows just scrolled), so only the cells that differ from it need a look:
 // that keeps an echoed key from costing a look at every cell.
-void TerminalOutput::FindChanges(const Screen& screen, int shift) {
+void VtRenderer::FindChanges(const Screen& screen, int shift) {
   if (!valid_ || !has_last_) return ChangeAll();
   for (int row = 1; row <= VisibleRows(); ++row) {
     Span& span = changes_[static_cast<std::size_t>(row)];
@@ -126,20 +94,20 @@ void TerminalOutput::FindChanges(const Screen& screen, int shift) {
   }
 }
 
-void TerminalOutput::ChangeAll() {
+void VtRenderer::ChangeAll() {
   for (int row = 1; row <= VisibleRows(); ++row) {
     changes_[static_cast<std::size_t>(row)] = {1, VisibleColumns()};
   }
 }
 
-std::string_view TerminalOutput::Redraw() {
+std::string_view VtRenderer::Redraw() {
   if (!has_last_) return {};
   valid_ = false;
   return Render(last_);
 }
 
-std::string_view TerminalOutput::Leave() {
-  size_ = 0;
+std::string_view VtRenderer::Leave() {
+  buffer_.Clear();
   Append("\x1b[0m");
   penForeground_ = kDefaultColour;
   penBackground_ = kDefaultColour;
@@ -147,10 +115,10 @@ std::string_view TerminalOutput::Leave() {
     MoveTo(std::min(last_.CursorColumn(), columns_), std::min(last_.CursorRow(), rows_));
   }
   Append("\x1b[?25h\x1b[?7h");
-  return {buffer_.data(), size_};
+  return buffer_.View();
 }
 
-void TerminalOutput::ClearAll() {
+void VtRenderer::ClearAll() {
   Append("\x1b[0m\x1b[H\x1b[2J");
   shown_.fill(kBlank);
   valid_ = true;
@@ -163,7 +131,7 @@ void TerminalOutput::ClearAll() {
 
 // When most of what shows must go (a cleared screen), erasing it all and
 // drawing what is left is cheaper than blanking cell by cell.
-bool TerminalOutput::WorthClearing(const Screen& screen) const {
+bool VtRenderer::WorthClearing(const Screen& screen) const {
   constexpr int kMargin = 16;
   int changed = 0;
   for (int row = 1; row <= VisibleRows(); ++row) {
@@ -184,7 +152,7 @@ bool TerminalOutput::WorthClearing(const Screen& screen) const {
 
 // The model scrolled: scroll the terminal's first 25 rows the same way, so
 // only the new bottom rows need drawing. Returns the rows scrolled.
-int TerminalOutput::MirrorScroll(std::uint32_t rows) {
+int VtRenderer::MirrorScroll(std::uint32_t rows) {
   if (rows == 0 || rows >= static_cast<std::uint32_t>(Screen::kRows)) return 0;
   if (columns_ < Screen::kColumns || rows_ < Screen::kRows) return 0;
   // New rows take the pen's background on some terminals.
@@ -202,7 +170,7 @@ int TerminalOutput::MirrorScroll(std::uint32_t rows) {
   return static_cast<int>(rows);
 }
 
-void TerminalOutput::DrawChanges(const Screen& screen) {
+void VtRenderer::DrawChanges(const Screen& screen) {
   for (int row = 1; row <= VisibleRows(); ++row) {
     const Span span = changes_[static_cast<std::size_t>(row)];
     for (int column = span.first; column <= span.last; ++column) {
@@ -216,7 +184,7 @@ void TerminalOutput::DrawChanges(const Screen& screen) {
 
 // Erases the row from the column on with EL, if all of it is to be blank and
 // enough of it is not yet.
-bool TerminalOutput::EraseTail(const Screen& screen, int column, int row) {
+bool VtRenderer::EraseTail(const Screen& screen, int column, int row) {
   int changed = 0;
   for (int c = column; c <= VisibleColumns(); ++c) {
     if (Shown(screen.At(c, row)) != kBlank) return false;
@@ -231,7 +199,7 @@ bool TerminalOutput::EraseTail(const Screen& screen, int column, int row) {
   return true;
 }
 
-void TerminalOutput::PutCell(int column, int row, const Cell& shown) {
+void VtRenderer::PutCell(int column, int row, const Cell& shown) {
   MoveTo(column, row);
   SetPen(shown);
   Append(glyphs_[shown.ch]);
@@ -245,7 +213,7 @@ void TerminalOutput::PutCell(int column, int row, const Cell& shown) {
   }
 }
 
-void TerminalOutput::SetPen(const Cell& shown) {
+void VtRenderer::SetPen(const Cell& shown) {
   const bool foreground = shown.ch != ' ' && shown.foreground != penForeground_;
   const bool background = shown.background != penBackground_;
   if (!foreground && !background) return;
@@ -264,54 +232,54 @@ void TerminalOutput::SetPen(const Cell& shown) {
 
 // The cheapest of an absolute move and the relative ones from where the
 // cursor is, with or without a CR first.
-void TerminalOutput::MoveTo(int column, int row) {
+void VtRenderer::MoveTo(int column, int row) {
   if (cursorKnown_ && column == cursorColumn_ && row == cursorRow_) return;
   Moves best;
-  best.Add(kEsc);
-  if (row != 1) best.AddNumber(row);  // an empty parameter is 1
+  best.Append(kEsc);
+  if (row != 1) best.AppendNumber(row);  // an empty parameter is 1
   if (column != 1) {
-    best.Add(";");
-    best.AddNumber(column);
+    best.Append(";");
+    best.AppendNumber(column);
   }
-  best.Add("H");
+  best.Append("H");
   if (cursorKnown_) {
     Moves straight;
     AddVertical(straight, row);
     AddHorizontal(straight, cursorColumn_, column, row);
     Moves fromStart;
     AddVertical(fromStart, row);
-    fromStart.Add("\r");
+    fromStart.Append("\r");
     AddHorizontal(fromStart, 1, column, row);
     for (const Moves* m : {&straight, &fromStart}) {
-      if (m->ok && m->size < best.size) best = *m;
+      if (!m->Overflowed() && m->Size() < best.Size()) best = *m;
     }
   }
-  Append({best.bytes.data(), best.size});
+  Append(best.View());
   cursorColumn_ = column;
   cursorRow_ = row;
   cursorKnown_ = true;
 }
 
-void TerminalOutput::AddVertical(Moves& m, int to) const {
+void VtRenderer::AddVertical(Moves& m, int to) const {
   const int down = to - cursorRow_;
   if (down > 0 && down <= 4) {
     // Output processing is off, so LF moves down only; never at the bottom.
-    for (int i = 0; i < down; ++i) m.Add("\n");
+    for (int i = 0; i < down; ++i) m.Append("\n");
   } else if (down != 0) {
-    m.Add(kEsc);
-    if (down > 1 || down < -1) m.AddNumber(down > 0 ? down : -down);
-    m.Add(down > 0 ? "B" : "A");
+    m.Append(kEsc);
+    if (down > 1 || down < -1) m.AppendNumber(down > 0 ? down : -down);
+    m.Append(down > 0 ? "B" : "A");
   }
 }
 
-void TerminalOutput::AddHorizontal(Moves& m, int from, int to, int row) const {
+void VtRenderer::AddHorizontal(Moves& m, int from, int to, int row) const {
   if (to < from) {
     if (from - to <= 3) {
-      for (int i = to; i < from; ++i) m.Add("\b");
+      for (int i = to; i < from; ++i) m.Append("\b");
     } else {
-      m.Add(kEsc);
-      m.AddNumber(from - to);
-      m.Add("D");
+      m.Append(kEsc);
+      m.AppendNumber(from - to);
+      m.Append("D");
     }
     return;
   }
@@ -324,12 +292,12 @@ void TerminalOutput::AddHorizontal(Moves& m, int from, int to, int row) const {
   }
   const std::size_t forward = (to - from == 1) ? 3 : (to - from < 10 ? 4 : 5);
   if (overwrite < forward) {
-    for (int c = from; c < to; ++c) m.Add(glyphs_[shown_[Index(c, row)].ch]);
+    for (int c = from; c < to; ++c) m.Append(glyphs_[shown_[Index(c, row)].ch]);
     return;
   }
-  m.Add(kEsc);
-  if (to - from > 1) m.AddNumber(to - from);
-  m.Add("C");
+  m.Append(kEsc);
+  if (to - from > 1) m.AppendNumber(to - from);
+  m.Append("C");
 }
 
 }  // namespace longdiv

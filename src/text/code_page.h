@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "console/short_text.h"
+#include "text/short_text.h"
 
 namespace longdiv::codepage {
 

@@ -9,9 +9,9 @@
 #include <string_view>
 
 #include "console/device.h"
-#include "console/glyph_encoder.h"
-#include "console/key_decoder.h"
-#include "console/terminal_output.h"
+#include "vt/glyph_table.h"
+#include "vt/key_decoder.h"
+#include "vt/vt_renderer.h"
 
 namespace longdiv {
 
@@ -73,7 +73,7 @@ class TerminalDevice final : public Device {
 
   GlyphTable glyphs_;
   KeyDecoder decoder_;
-  TerminalOutput output_;
+  VtRenderer output_;
   KeyQueue queue_;
 };
 

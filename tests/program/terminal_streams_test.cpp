@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "batch/program_run.h"
+#include "program/program_run.h"
 
 namespace longdiv::testing {
 namespace {

@@ -9,7 +9,7 @@
 #include <ostream>
 #include <string>
 
-#include "batch/program_run.h"
+#include "program/program_run.h"
 
 namespace longdiv::testing {
 namespace {

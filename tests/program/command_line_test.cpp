@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "batch/program_run.h"
+#include "program/program_run.h"
 
 namespace longdiv::testing {
 namespace {

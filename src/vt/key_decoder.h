@@ -8,7 +8,7 @@
 #include <span>
 
 #include "console/key.h"
-#include "console/key_sequences.h"
+#include "vt/key_sequences.h"
 
 namespace longdiv {
 

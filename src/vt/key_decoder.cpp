@@ -1,9 +1,9 @@
-#include "console/key_decoder.h"
+#include "vt/key_decoder.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "console/code_page.h"
+#include "text/code_page.h"
 
 namespace longdiv {
 namespace {

@@ -1,4 +1,4 @@
-#include "console/short_text.h"
+#include "text/short_text.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "console/conversions.h"
+#include "text/conversions.h"
 
 namespace longdiv {
 namespace {
