@@ -131,9 +131,7 @@ void FuzzDevice::CheckFinishedDivision() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace longdiv;
-  DivisionSign = ':';
-  DecimalPlaces = kDefaultDecimalPlaces;
-  DivisionState = DivisionStateRecord{};
+  ResetToStart();
   FuzzDevice device(data, size);
   AttachConsole(device);
   try {

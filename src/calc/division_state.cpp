@@ -13,7 +13,13 @@ void ResetDivisionState() {
   const std::int32_t keptDigit = s.QuotientDigit;
   s = DivisionStateRecord{};
   s.QuotientDigit = keptDigit;
-  DecimalPlaces = kDefaultDecimalPlaces;
+  DecimalPlaces = kMostDecimalPlaces;
+}
+
+void ResetToStart() {
+  DivisionState = DivisionStateRecord{};
+  DivisionSign = kStartDivisionSign;
+  DecimalPlaces = kMostDecimalPlaces;
 }
 
 std::int32_t WholeOfText(const ShortText& text) {

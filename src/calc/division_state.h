@@ -28,14 +28,19 @@ struct DivisionStateRecord {
 
 inline DivisionStateRecord DivisionState;
 
-// Settings: the sign lasts for the run, the places for the next division only.
-inline unsigned char DivisionSign = ':';
-inline std::int16_t DecimalPlaces = 15;
+// The most decimal places, and the number used unless another is chosen.
+inline constexpr std::int16_t kMostDecimalPlaces = 15;
+inline constexpr unsigned char kStartDivisionSign = ':';
 
-inline constexpr std::int16_t kDefaultDecimalPlaces = 15;
+// Settings: the sign lasts for the run, the places for the next division only.
+inline unsigned char DivisionSign = kStartDivisionSign;
+inline std::int16_t DecimalPlaces = kMostDecimalPlaces;
 
 // Clears the working state (QuotientDigit excepted) and sets the places back to 15.
 void ResetDivisionState();
+
+// The state and both settings as at start-up, for a program started afresh.
+void ResetToStart();
 
 // A text as a whole number in -32768..32767, widened; anything else gives 0.
 std::int32_t WholeOfText(const ShortText& text);

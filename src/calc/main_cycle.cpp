@@ -1,11 +1,13 @@
 #include "calc/main_cycle.h"
 
+#include <cstdint>
+
 #include "calc/division_state.h"
 #include "calc/long_division.h"
 #include "calc/settings_dialogs.h"
 #include "calc/title_screen.h"
-#include "text/code_page.h"
 #include "console/console.h"
+#include "text/code_page.h"
 
 namespace longdiv {
 namespace {
@@ -22,6 +24,17 @@ constexpr ShortText kZero = codepage::Text("0");
 constexpr std::uint8_t kLightGrey = 7;
 constexpr std::uint8_t kLightRed = 12;
 
+// Where the closing texts and the warning stand.
+constexpr std::uint8_t kDoneColumn = 34;
+constexpr std::uint8_t kDoneRow = 23;
+constexpr std::uint8_t kPressKeyColumn = 21;
+constexpr std::uint8_t kPressKeyRow = 24;
+constexpr std::uint8_t kWarningColumn = 25;
+constexpr std::uint8_t kWarningRow = 10;
+constexpr std::uint16_t kWarningToneHz = 500;
+constexpr std::uint16_t kWarningToneMs = 500;
+constexpr std::uint16_t kWarningAfterToneMs = 1000;
+
 void WritePrompt() {
   WriteText(kPromptHead);
   WriteChar(DivisionSign);
@@ -36,7 +49,7 @@ void WritePrompt() {
 // positive; true if it warned.
 bool SplitAndTestDivisor() {
   DivisionStateRecord& s = DivisionState;
-  if (s.InputLine == kZero) return false;
+  if (s.InputLine == kDialogAnswered) return false;
   const int p = PositionOf(DivisionSign, s.InputLine);
   s.DividendText = Substring(s.InputLine, 1, static_cast<std::int16_t>(p - 1));
   s.DivisorText = Substring(s.InputLine, static_cast<std::int16_t>(p + 1),
@@ -85,9 +98,9 @@ void ShowClosing() {
     PublishScreen();
     return;
   }
-  MoveCursor(34, 23);
+  MoveCursor(kDoneColumn, kDoneRow);
   WriteText(kDone);
-  MoveCursor(21, 24);
+  MoveCursor(kPressKeyColumn, kPressKeyRow);
   WriteText(kPressKey);
   DrainKeys();
   ReadKeyChar();
@@ -96,14 +109,14 @@ void ShowClosing() {
 }  // namespace
 
 void ShowDivisorWarning() {
-  MoveCursor(25, 10);
+  MoveCursor(kWarningColumn, kWarningRow);
   SetForeground(kLightRed);
   WriteText(kWarning);
   SetForeground(kLightGrey);
-  ToneOn(500);
-  Pause(500);
+  ToneOn(kWarningToneHz);
+  Pause(kWarningToneMs);
   ToneOff();
-  Pause(1000);
+  Pause(kWarningAfterToneMs);
 }
 
 void RunProgram() {

@@ -3,13 +3,14 @@
 #include <cstdint>
 
 #include "calc/division_state.h"
-#include "text/code_page.h"
 #include "console/console.h"
+#include "text/code_page.h"
 
 namespace longdiv {
 namespace {
 
-constexpr ShortText kPlacesQuestion = codepage::Text("Addja meg, hogy hány tizedesjegyig számoljak!");
+constexpr ShortText kPlacesQuestion =
+    codepage::Text("Addja meg, hogy hány tizedesjegyig számoljak!");
 constexpr ShortText kPlacesNowHead = codepage::Text("Jelenleg ");
 constexpr ShortText kPlacesNowTail = codepage::Text(" tizedes jegyig számolok!");
 constexpr ShortText kPlacesInput = codepage::Text("1..15>>");
@@ -20,9 +21,6 @@ constexpr ShortText kSignChoices = codepage::Text("Lehet: \" : / \\ \"");
 constexpr ShortText kSignNowHead = codepage::Text("Jelenleg a(z) \"");
 constexpr ShortText kSignNowTail = codepage::Text("\" van beállítva.");
 constexpr ShortText kSignInput = codepage::Text(">>");
-
-constexpr ShortText kAnswered = codepage::Text("0");
-constexpr std::int32_t kMostPlaces = 15;
 
 bool IsSign(unsigned char c) { return c == '/' || c == ':' || c == '\\'; }
 
@@ -42,11 +40,11 @@ void AskDecimalPlaces() {
     WriteText(kPlacesInput);
     s.InputLine = ReadLine();
     places = WholeOfText(s.InputLine);
-    if (places > 0 && places <= kMostPlaces) break;
+    if (places > 0 && places <= kMostDecimalPlaces) break;
     ReportRefusal(s.InputLine, ShortText{});
   }
   DecimalPlaces = static_cast<std::int16_t>(places);
-  s.InputLine = kAnswered;
+  s.InputLine = kDialogAnswered;
 }
 
 void AskDivisionSign() {
@@ -70,7 +68,7 @@ void AskDivisionSign() {
     ReportRefusal(s.InputLine, ShortText{});
   }
   DivisionSign = key;
-  s.InputLine = kAnswered;
+  s.InputLine = kDialogAnswered;
 }
 
 }  // namespace longdiv

@@ -3,15 +3,16 @@
 #include <array>
 
 #include "calc/division_state.h"
-#include "text/code_page.h"
 #include "console/console.h"
+#include "text/code_page.h"
 
 namespace longdiv {
 namespace {
 
 constexpr std::uint16_t kTitlePauseMs = 3000;
 
-// The box ends in column 78, so no row wraps.
+// The box ends in column 78, so no row wraps. Kept as drawn.
+// clang-format off
 constexpr std::array<ShortText, 10> kTitleRows = {
     codepage::Text("╔════════════════════════════════════════════════════════════════════════════╗"),
     codepage::Text("║                               Ardenvostil                                  ║"),
@@ -24,6 +25,7 @@ constexpr std::array<ShortText, 10> kTitleRows = {
     codepage::Text("╚════════════════════════════════════════════════════════════════════════════╝"),
     codepage::Text("  A PROGRAM HASZNALATABOL EREDO ESETLEGES KAROKÉRT FELELOSÉGET NEM VALLALOK!"),
 };
+// clang-format on
 
 }  // namespace
 

@@ -19,9 +19,7 @@ struct CalcRun {
 
   // Starts from a fresh program: settings and state as at start-up.
   void Run() {
-    DivisionSign = ':';
-    DecimalPlaces = kDefaultDecimalPlaces;
-    DivisionState = DivisionStateRecord{};
+    ResetToStart();
     AttachConsole(device);
     try {
       RunProgram();

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "text/code_page.h"
 #include "support/calc_run.h"
+#include "text/code_page.h"
 
 namespace longdiv {
 namespace {
@@ -183,7 +183,7 @@ class LongDivisionLayoutTest : public ::testing::TestWithParam<LayoutCase> {};
 TEST_P(LongDivisionLayoutTest, LeavesTheWholeScreen) {
   const LayoutCase& c = GetParam();
   testing::CalcRun run;
-  if (c.places != kDefaultDecimalPlaces) {
+  if (c.places != kMostDecimalPlaces) {
     run.device.QueueText("T\r");
     run.device.QueueText(std::to_string(c.places) + "\r");
   }
