@@ -6,11 +6,12 @@ FUZZ_SECONDS ?= 300
 FUZZ_TARGETS := fuzz_text_to_whole fuzz_key_input fuzz_calculator
 PREFIX ?= /usr/local
 # Debian packages the tests, benchmarks and fuzzers need beyond a compiler and CMake.
-TEST_PACKAGES := pkg-config libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev clang libclang-rt-14-dev locales
+TEST_PACKAGES := pkg-config libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev clang libclang-rt-14-dev \
+  clang-format locales
 # What make bench measures against, beyond those: bc (cat and bash are always there).
 BENCH_PACKAGES := bc
 
-.PHONY: run build test test-deps bench bench-deps fuzz fuzz-build install package clean
+.PHONY: run build test test-deps format-check bench bench-deps fuzz fuzz-build install package clean
 
 run: build
 	./build/longdiv
@@ -19,7 +20,7 @@ build:
 	cmake --preset default >/dev/null
 	cmake --build --preset default -j $(JOBS) --target longdiv
 
-test: test-deps
+test: test-deps format-check
 	cmake --preset ci
 	cmake --build --preset ci -j $(JOBS)
 	ctest --preset ci -j $(JOBS)
@@ -28,6 +29,12 @@ test: test-deps
 	ctest --preset sanitize -j $(JOBS)
 	$(MAKE) --no-print-directory fuzz-build
 	fuzz/run.sh build-fuzz $(FUZZ_TEST_SECONDS)
+
+# Every C++ file as the committed .clang-format lays it out.
+format-check:
+	@bad=$$(git ls-files '*.cpp' '*.h' | while read -r f; do \
+	  clang-format --dry-run --Werror "$$f" >/dev/null 2>&1 || echo "$$f"; done); \
+	if [ -n "$$bad" ]; then echo "Not formatted (clang-format -i fixes):"; echo "$$bad"; exit 1; fi
 
 # The division's own speed, then each figure against its peer program, in the
 # release build; the README's Performance section shows what they print.

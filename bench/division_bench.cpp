@@ -11,8 +11,8 @@
 #include "calc/division_state.h"
 #include "calc/long_division.h"
 #include "console/console.h"
-#include "text/conversions.h"
 #include "support/scripted_device.h"
+#include "text/conversions.h"
 
 namespace longdiv {
 namespace {

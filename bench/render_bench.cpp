@@ -4,8 +4,8 @@
 
 #include <string_view>
 
-#include "vt/glyph_table.h"
 #include "console/screen.h"
+#include "vt/glyph_table.h"
 #include "vt/vt_renderer.h"
 
 namespace longdiv {

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <span>
 
-#include "vt/key_decoder.h"
 #include "console/line_editor.h"
+#include "vt/key_decoder.h"
 
 namespace {
 

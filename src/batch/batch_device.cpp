@@ -9,8 +9,8 @@ void BatchDevice::LineKeys::Put(Key key) {
   if (count_ < kCapacity) keys_[count_++] = key;
 }
 
-BatchDevice::BatchDevice(ByteStream& in, ByteStream& out, ByteStream& err,
-                         const GlyphTable& glyphs, const KeyDecoder& decoder)
+BatchDevice::BatchDevice(ByteStream& in, ByteStream& out, ByteStream& err, const GlyphTable& glyphs,
+                         const KeyDecoder& decoder)
     : in_(in), out_(out), err_(err), glyphs_(glyphs), freshDecoder_(decoder), decoder_(decoder) {
   for (std::size_t b = 0; b < itself_.size(); ++b) {
     const std::string_view glyph = glyphs_[static_cast<unsigned char>(b)];

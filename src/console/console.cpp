@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <span>
 
-#include "text/conversions.h"
 #include "console/line_editor.h"
+#include "text/conversions.h"
 
 namespace longdiv {
 namespace {

@@ -66,12 +66,8 @@ void OnFatal(int signal) {
     tcsetattr(gRawFd, TCSANOW, &gSaved);
   }
   SpeakerOff();
-  // The handler was reset on entry; the one found takes over, unless it was
-  // to ignore a fault, which must still end us by default.
-  const auto slot = static_cast<std::size_t>(signal);
-  if (signal < kSignalSlots && gTaken[slot] && gFound[slot].sa_handler != SIG_IGN) {
-    sigaction(signal, &gFound[slot], nullptr);
-  }
+  // The handler was reset on entry: the default action ends us, with the
+  // status a crash should have, whatever was installed before us.
   raise(signal);
 }
 

@@ -14,9 +14,7 @@ int HexDigitValue(unsigned char c) {
   return -1;
 }
 
-WholeReading Failure(int position) {
-  return {0, static_cast<std::int16_t>(position)};
-}
+WholeReading Failure(int position) { return {0, static_cast<std::int16_t>(position)}; }
 
 // Reads the digits from position pos (1-based) to the end; the magnitude is
 // kept in 64 bits so that no step can overflow.

@@ -28,14 +28,13 @@ struct ShortText {
   constexpr unsigned char At(int position) const {
     return chars[static_cast<std::size_t>(position - 1)];
   }
-  std::string_view View() const {
-    return {reinterpret_cast<const char*>(chars.data()), length};
-  }
+  std::string_view View() const { return {reinterpret_cast<const char*>(chars.data()), length}; }
 
   friend constexpr bool operator==(const ShortText& a, const ShortText& b) {
     if (a.length != b.length) return false;
     for (int i = 0; i < a.length; ++i) {
-      if (a.chars[static_cast<std::size_t>(i)] != b.chars[static_cast<std::size_t>(i)]) return false;
+      if (a.chars[static_cast<std::size_t>(i)] != b.chars[static_cast<std::size_t>(i)])
+        return false;
     }
     return true;
   }

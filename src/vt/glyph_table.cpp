@@ -46,7 +46,8 @@ GlyphTable GlyphTable::Utf8() {
     const auto byte = static_cast<unsigned char>(b);
     const char32_t cp = codepage::kGlyphs[byte];
     std::array<char, 4> utf8{};
-    table.Set(byte, IsControl(cp) ? kUnknown : std::string_view(utf8.data(), EncodeUtf8(cp, utf8.data())));
+    table.Set(byte, IsControl(cp) ? kUnknown
+                                  : std::string_view(utf8.data(), EncodeUtf8(cp, utf8.data())));
   }
   return table;
 }

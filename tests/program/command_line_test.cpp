@@ -69,7 +69,10 @@ const BadArguments kBadArguments[] = {
     // Control bytes are not passed on to a terminal.
     {"ControlBytes", {"\x1b[2J\x07"}, "?[2J?"},
     // Nor an 8-bit CSI, which a terminal in an 8-bit locale would obey.
-    {"EightBitBytes", {"a\x9b" "2J\xc3\xa1"}, "a?2J??"},
+    {"EightBitBytes",
+     {"a\x9b"
+      "2J\xc3\xa1"},
+     "a?2J??"},
     {"Empty", {""}, ""},
     // Each option works alone only.
     {"TwoOptions", {"--help", "--version"}, ""},

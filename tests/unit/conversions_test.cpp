@@ -48,21 +48,24 @@ INSTANTIATE_TEST_SUITE_P(
         // The edges of the 32-bit range.
         ReadingCase{"2147483647", 2147483647, 0}, ReadingCase{"2147483648", 0, 10},
         ReadingCase{"-2147483648", kMin, 0}, ReadingCase{"-2147483649", 0, 11},
-        ReadingCase{"00000000002147483647", 2147483647, 0},
-        ReadingCase{"99999999999", 0, 10},
+        ReadingCase{"00000000002147483647", 2147483647, 0}, ReadingCase{"99999999999", 0, 10},
         ReadingCase{"999999999999999999999999999999", 0, 10},
         // Hexadecimal as a two's-complement pattern of at most 32 bits.
-        ReadingCase{"$F", 15, 0}, ReadingCase{"$ff", 255, 0}, ReadingCase{"$7FFFFFFF", 2147483647, 0},
-        ReadingCase{"$80000000", kMin, 0}, ReadingCase{"-$80000000", kMin, 0},
-        ReadingCase{"$FFFFFFFF", -1, 0}, ReadingCase{"-$FFFFFFFF", 1, 0},
-        ReadingCase{"$000000001", 1, 0}, ReadingCase{"$100000000", 0, 10},
-        ReadingCase{"-$10", -16, 0}));
+        ReadingCase{"$F", 15, 0}, ReadingCase{"$ff", 255, 0},
+        ReadingCase{"$7FFFFFFF", 2147483647, 0}, ReadingCase{"$80000000", kMin, 0},
+        ReadingCase{"-$80000000", kMin, 0}, ReadingCase{"$FFFFFFFF", -1, 0},
+        ReadingCase{"-$FFFFFFFF", 1, 0}, ReadingCase{"$000000001", 1, 0},
+        ReadingCase{"$100000000", 0, 10}, ReadingCase{"-$10", -16, 0}));
 
 TEST(WholeToText, WritesEveryValueWithoutPadding) {
   const struct {
     std::int32_t value;
     const char* text;
-  } cases[] = {{0, "0"}, {7, "7"}, {-7, "-7"}, {1900, "1900"}, {2147483647, "2147483647"},
+  } cases[] = {{0, "0"},
+               {7, "7"},
+               {-7, "-7"},
+               {1900, "1900"},
+               {2147483647, "2147483647"},
                {kMin, "-2147483648"}};
   for (const auto& c : cases) EXPECT_EQ(WholeToText(c.value).View(), c.text) << c.value;
 }
@@ -80,9 +83,10 @@ TEST(Substring, ClampsStartAndCount) {
     std::int16_t start;
     std::int16_t count;
     const char* result;
-  } cases[] = {{1, 3, "172"}, {0, 3, "172"},  {-5, 2, "17"}, {5, 100, "19"}, {4, 0, ""},
-               {7, 1, ""},    {3, -1, ""},    {6, 1, "9"},   {1, 6, "172:19"},
-               {-32768, 32767, "172:19"}, {32767, 32767, ""}};
+  } cases[] = {
+      {1, 3, "172"},     {0, 3, "172"}, {-5, 2, "17"}, {5, 100, "19"},   {4, 0, ""},
+      {7, 1, ""},        {3, -1, ""},   {6, 1, "9"},   {1, 6, "172:19"}, {-32768, 32767, "172:19"},
+      {32767, 32767, ""}};
   for (const auto& c : cases) {
     EXPECT_EQ(Substring(text, c.start, c.count).View(), c.result) << c.start << "," << c.count;
   }
@@ -117,7 +121,8 @@ TEST(Equality, NeedsSameLengthAndBytes) {
 TEST(UpperCaseChar, ChangesOnlyAsciiLetters) {
   for (int c = 0; c < 256; ++c) {
     const auto byte = static_cast<unsigned char>(c);
-    const unsigned char expected = (c >= 'a' && c <= 'z') ? static_cast<unsigned char>(c - 32) : byte;
+    const unsigned char expected =
+        (c >= 'a' && c <= 'z') ? static_cast<unsigned char>(c - 32) : byte;
     EXPECT_EQ(UpperCaseChar(byte), expected) << c;
   }
 }

@@ -10,9 +10,9 @@
 #include "console/console.h"
 #include "console/key.h"
 #include "console/screen.h"
-#include "support/scripted_device.h"
 #include "support/calc_screens.h"
 #include "support/cp852.h"
+#include "support/scripted_device.h"
 
 namespace longdiv {
 namespace {

@@ -11,10 +11,10 @@
 
 #include "calc/division_state.h"
 #include "calc/long_division.h"
-#include "text/code_page.h"
 #include "console/console.h"
 #include "support/big_decimal.h"
 #include "support/calc_run.h"
+#include "text/code_page.h"
 
 namespace longdiv {
 namespace {

@@ -8,9 +8,9 @@
 #include "calc/division_state.h"
 #include "console/console.h"
 #include "console/key.h"
-#include "support/scripted_device.h"
 #include "support/calc_run.h"
 #include "support/calc_screens.h"
+#include "support/scripted_device.h"
 
 namespace longdiv {
 namespace {

@@ -118,7 +118,7 @@ TEST(ScreenReference, AgreesCellForCellUnderRandomOperations) {
             << "round " << round << " cell " << column << "," << row;
         if (column < screen.RowBegin(row) || column > screen.RowEnd(row)) {
           ASSERT_EQ(screen.At(column, row).ch, ' ') << "round " << round << " cell " << column
-                                                     << "," << row << " outside the written run";
+                                                    << "," << row << " outside the written run";
         }
       }
     }
