@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "batch/stream_failure.h"
+
 namespace longdiv {
 
 void BatchDevice::LineKeys::Put(Key key) {
@@ -24,7 +26,8 @@ bool BatchDevice::ReadByte(unsigned char& byte) {
     // Whoever feeds us line by line sees the screens so far first.
     Flush(out_);
     const std::ptrdiff_t got = in_.ReadSome(input_);
-    if (got <= 0) {
+    if (got < 0) Fail(in_);
+    if (got == 0) {
       inputEnded_ = true;
       return false;
     }
@@ -82,8 +85,13 @@ void BatchDevice::Encode(const ShortText& text) {
 }
 
 void BatchDevice::Flush(ByteStream& stream) {
-  stream.WriteAll(output_.View());
+  if (!stream.WriteAll(output_.View())) Fail(stream);
   output_.Clear();
+}
+
+void BatchDevice::Fail(const ByteStream& stream) {
+  ReportStreamFailure(stream, err_, glyphs_);
+  std::exit(kStreamFailureExit);
 }
 
 // Rows 1 to the last that is not blank, trailing blanks cut, then an empty line.
