@@ -79,7 +79,9 @@ struct BadArguments {
 };
 
 void PrintTo(const BadArguments& bad, std::ostream* out) {
-  for (const std::string& arg : bad.args) *out << ::testing::PrintToString(arg) << ' ';
+  for (const std::string& arg : bad.args) {
+    *out << ::testing::PrintToString(arg.size() > 40 ? arg.substr(0, 40) + "..." : arg) << ' ';
+  }
 }
 
 class RefusedArguments : public ::testing::TestWithParam<BadArguments> {};
