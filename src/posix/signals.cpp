@@ -14,8 +14,9 @@ namespace {
 
 // What a crash can still put right without knowing any state.
 constexpr char kFatalRestore[] = "\x1b[0m\x1b[?25h\x1b[?7h";
-constexpr std::array kQuitSignals = {SIGTERM, SIGHUP, SIGQUIT};
-constexpr std::array kOtherSignals = {SIGINT, SIGWINCH, SIGTSTP, SIGCONT};
+// These end a wait for the terminal, a blocking call included: no SA_RESTART.
+constexpr std::array kEndingSignals = {SIGTERM, SIGHUP, SIGQUIT, SIGINT};
+constexpr std::array kOtherSignals = {SIGWINCH, SIGTSTP, SIGCONT};
 constexpr std::array kFatalSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS};
 // Not faults, but by default they end the program just the same: a stray
 // `kill -USR1` must not leave the terminal raw. Left alone where ignored.
@@ -99,7 +100,7 @@ bool Install() {
   if (pipe2(wake.data(), O_NONBLOCK | O_CLOEXEC) != 0) return false;
   gWakeRead = wake[0];
   gWakeWrite = wake[1];
-  for (const int s : kQuitSignals) Take(s, OnSignal, SA_RESTART);
+  for (const int s : kEndingSignals) Take(s, OnSignal, 0);
   for (const int s : kOtherSignals) Take(s, OnSignal, SA_RESTART);
   for (const int s : kFatalSignals) Take(s, OnFatal, kFatalFlags);
   for (const int s : kOtherEndingSignals) {
@@ -132,6 +133,7 @@ void DrainWake() {
 }
 
 bool TakeInterrupt() { return Take(gInterrupt); }
+bool InterruptPending() { return gInterrupt != 0; }
 bool TakeResize() { return Take(gResize); }
 bool TakeStop() { return Take(gStop); }
 int QuitSignal() { return gQuit; }

@@ -1,6 +1,8 @@
 // The signals the terminal device answers. The handlers only note what came
 // and wake the device's wait through a self-pipe, except the fatal ones,
 // which must put the terminal back themselves before the signal ends us.
+// The signals that ask us to end, SIGINT among them, interrupt a blocking
+// call instead of restarting it.
 #pragma once
 
 #include <termios.h>
@@ -18,6 +20,8 @@ void DrainWake();
 
 // Each Take answers once per signal that came.
 bool TakeInterrupt();
+// A SIGINT not yet taken.
+bool InterruptPending();
 bool TakeResize();
 bool TakeStop();
 // The number of the signal that asks us to end (SIGTERM, SIGHUP, SIGQUIT), or 0.

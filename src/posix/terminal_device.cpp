@@ -1,5 +1,6 @@
 #include "posix/terminal_device.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <termios.h>
@@ -33,10 +34,14 @@ constexpr std::size_t kKeysPerByte = 2;
 constexpr std::size_t kMinFree = 4;
 // Keys thrown away in one go; a flood of input must not keep us there.
 constexpr int kMaxDropReads = 64;
+// Once asked to end, so long more may a terminal take to accept what we
+// write; after that nothing waits for it.
+constexpr std::uint64_t kLastWritesMs = 200;
 
 termios gSaved{};
 bool gRaw = false;
 TerminalDevice* gDevice = nullptr;
+std::uint64_t gGiveUpAtMs = 0;  // 0 until asked to end
 
 std::uint64_t NowMs() {
   timespec now{};
@@ -53,6 +58,15 @@ class Discard final : public KeySink {
 [[noreturn]] void Refuse(const char* why) {
   std::fprintf(stderr, "longdiv: %s\n", why);
   std::exit(1);
+}
+
+// A description of the terminal of our own, non-blocking, so that a wait for
+// room can look at the signals; the one shared with the shell stays blocking.
+// Where the terminal has no name to open, the shared one.
+int OpenOwnOutput() {
+  const char* name = ttyname(kOut);
+  const int fd = name == nullptr ? -1 : open(name, O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  return fd >= 0 ? fd : kOut;
 }
 
 }  // namespace
@@ -80,6 +94,7 @@ TerminalDevice::TerminalDevice()
   if (isatty(kIn) == 0 || isatty(kOut) == 0) Refuse("a bemenet vagy a kimenet nem terminál");
   if (gDevice != nullptr || tcgetattr(kIn, &gSaved) != 0) Refuse("a terminál nem állítható be");
   if (!signals::Install()) Refuse("a terminál nem állítható be");
+  out_ = OpenOwnOutput();
   gDevice = this;
   static const bool registered = std::atexit(RestoreAtExit) == 0;
   static_cast<void>(registered);
@@ -92,6 +107,8 @@ TerminalDevice::~TerminalDevice() {
   LeaveRaw();
   signals::Uninstall();
   CloseSpeaker();
+  if (out_ != kOut) close(out_);
+  out_ = kOut;
   gDevice = nullptr;
 }
 
@@ -112,17 +129,22 @@ void TerminalDevice::EnterRaw() {
   raw.c_cc[VTIME] = 0;
   tcsetattr(kIn, TCSADRAIN, &raw);
   gRaw = true;
-  signals::ArmFatalRestore(kIn, gSaved);
+  // The fatal path writes through our own descriptor: it must not block.
+  signals::ArmFatalRestore(out_, gSaved);
   Send(kAutowrapOff);
 }
 
 // Puts the terminal back as found, the cursor at the console cursor and the
-// screen as it is.
+// screen as it is. Asked to end, or with a terminal that did not take the
+// restore, the settings go back at once: nobody may be reading to drain it.
 void TerminalDevice::LeaveRaw() {
   ToneOff();
   if (!gRaw) return;
-  Send(output_.Leave());
-  tcsetattr(kIn, TCSADRAIN, &gSaved);
+  const bool sent = WriteAll(out_, output_.Leave(), &StopWriting);
+  StopWriting();  // notes a signal that came meanwhile
+  if (!sent || gGiveUpAtMs != 0 || tcsetattr(kIn, TCSADRAIN, &gSaved) != 0) {
+    tcsetattr(kIn, TCSANOW, &gSaved);
+  }
   gRaw = false;
   signals::DisarmFatalRestore();
 }
@@ -135,7 +157,26 @@ void TerminalDevice::Leave(int code) {
 
 void TerminalDevice::Exit(int code) { Leave(code); }
 
-bool TerminalDevice::Send(std::string_view bytes) { return WriteAll(kOut, bytes); }
+// Once a signal asks us to end (a quit, SIGINT, a pending Ctrl-Break), the
+// terminal gets kLastWritesMs more; a stalled one must not keep us.
+bool TerminalDevice::StopWriting() {
+  if (gGiveUpAtMs == 0) {
+    const bool ending = signals::QuitSignal() != 0 || signals::InterruptPending() ||
+                        (gDevice != nullptr && gDevice->queue_.breakSeen);
+    if (!ending) return false;
+    gGiveUpAtMs = NowMs() + kLastWritesMs;
+  }
+  return NowMs() >= gGiveUpAtMs;
+}
+
+// False where the terminal is gone. What a terminal did not take in time
+// after a signal is given up; a quit signal then ends us at once.
+bool TerminalDevice::Send(std::string_view bytes) {
+  if (WriteAll(out_, bytes, &StopWriting)) return true;
+  if (errno != EINTR) return false;
+  if (signals::QuitSignal() != 0) Leave(128 + signals::QuitSignal());
+  return true;
+}
 
 void TerminalDevice::UpdateSize() {
   winsize size{};
@@ -166,6 +207,8 @@ void TerminalDevice::HandleSignals() {
 // SIGCONT handler asks for raw mode and a full redraw.
 void TerminalDevice::Suspend() {
   LeaveRaw();
+  // A quit that came while the terminal was put back must not wait for SIGCONT.
+  if (signals::QuitSignal() != 0) Leave(128 + signals::QuitSignal());
   signals::StopSelf();
   signals::RequestResize();
 }

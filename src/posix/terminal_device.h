@@ -68,6 +68,7 @@ class TerminalDevice final : public Device {
   void Redraw();
   void UpdateSize();
   bool Send(std::string_view bytes);
+  static bool StopWriting();
   [[noreturn]] void Leave(int code);
   static void RestoreAtExit();
 
@@ -75,6 +76,7 @@ class TerminalDevice final : public Device {
   KeyDecoder decoder_;
   VtRenderer output_;
   KeyQueue queue_;
+  int out_ = 1;  // where the display goes: the terminal on stdout
 };
 
 }  // namespace longdiv

@@ -300,7 +300,8 @@ bool PtyTerminal::Pump(Clock::time_point deadline, const std::function<bool()>& 
     const auto now = Clock::now();
     if (now >= deadline) return false;
     const auto left = std::chrono::ceil<Duration>(deadline - now).count();
-    std::array<pollfd, 2> fds{{{outputEnded_ ? -1 : master_, POLLIN, 0}, {status_, POLLIN, 0}}};
+    const int output = outputEnded_ || !reading_ ? -1 : master_;
+    std::array<pollfd, 2> fds{{{output, POLLIN, 0}, {status_, POLLIN, 0}}};
     const int ready =
         poll(fds.data(), fds.size(), static_cast<int>(std::min<Duration::rep>(left, 1000)));
     if (ready < 0 && errno != EINTR) Fail("poll");
@@ -405,6 +406,15 @@ void PtyTerminal::CloseMaster() {
   outputEnded_ = true;
 }
 
+void PtyTerminal::StopOutput() {
+  const char* name = master_ >= 0 ? ptsname(master_) : nullptr;
+  const int slave = name == nullptr ? -1 : open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (slave < 0 || tcflow(slave, TCOOFF) != 0) Fail("tcflow");
+  close(slave);
+}
+
+void PtyTerminal::StopReading() { reading_ = false; }
+
 void PtyTerminal::FeedScreen(std::string_view bytes) {
   vterm_input_write(vterm_, bytes.data(), bytes.size());
   replies_.clear();
@@ -420,7 +430,7 @@ bool PtyTerminal::WaitForText(int column, int row, std::string_view text, Durati
 }
 
 std::optional<ProcessEnd> PtyTerminal::WaitForExit(Duration timeout) {
-  WaitFor([this] { return end_.has_value() && outputEnded_; }, timeout);
+  WaitFor([this] { return end_.has_value() && (outputEnded_ || !reading_); }, timeout);
   return end_;
 }
 

@@ -75,6 +75,11 @@ class PtyTerminal {
   void Resize(int columns, int rows);
   // Hangs the terminal up; the screen stays as it was.
   void CloseMaster();
+  // A terminal that takes no more output: flow control stops it, as a
+  // stopped emulator or XOFF would (StopOutput), or nobody reads it any more
+  // (StopReading), so what the program writes fills the kernel's buffer.
+  void StopOutput();
+  void StopReading();
   // Bytes to the emulated screen as if the program had written them: to see
   // the state it left the terminal in for whatever comes next.
   void FeedScreen(std::string_view bytes);
@@ -131,6 +136,7 @@ class PtyTerminal {
   int master_ = -1;
   int status_ = -1;  // the keeper's reports
   bool outputEnded_ = false;
+  bool reading_ = true;
   pid_t keeperPid_ = -1;
   pid_t programPid_ = -1;
   std::optional<ProcessEnd> end_;
