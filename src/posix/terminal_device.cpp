@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <time.h>
 #include <unistd.h>
@@ -62,11 +63,18 @@ class Discard final : public KeySink {
 
 // A description of the terminal of our own, non-blocking, so that a wait for
 // room can look at the signals; the one shared with the shell stays blocking.
-// Where the terminal has no name to open, the shared one.
+// Where the terminal's name opens nothing, or something else, the shared one.
 int OpenOwnOutput() {
   const char* name = ttyname(kOut);
   const int fd = name == nullptr ? -1 : open(name, O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  return fd >= 0 ? fd : kOut;
+  if (fd < 0) return kOut;
+  struct stat ours {};
+  struct stat shared {};
+  if (fstat(fd, &ours) == 0 && fstat(kOut, &shared) == 0 && ours.st_rdev == shared.st_rdev) {
+    return fd;
+  }
+  close(fd);
+  return kOut;
 }
 
 }  // namespace
@@ -158,7 +166,8 @@ void TerminalDevice::Leave(int code) {
 void TerminalDevice::Exit(int code) { Leave(code); }
 
 // Once a signal asks us to end (a quit, SIGINT, a pending Ctrl-Break), the
-// terminal gets kLastWritesMs more; a stalled one must not keep us.
+// terminal gets kLastWritesMs more; a stalled one must not keep us. Each of
+// these ends the program, so the clock, once started, stays.
 bool TerminalDevice::StopWriting() {
   if (gGiveUpAtMs == 0) {
     const bool ending = signals::QuitSignal() != 0 || signals::InterruptPending() ||
