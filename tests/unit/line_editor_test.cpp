@@ -12,6 +12,7 @@
 #include "console/screen.h"
 #include "support/calc_screens.h"
 #include "support/cp852.h"
+#include "support/screen_text.h"
 #include "support/scripted_device.h"
 
 namespace longdiv {
@@ -69,13 +70,7 @@ struct EditorOnScreen {
 
   std::string Line() const { return std::string(editor.Line().View()); }
 
-  std::string Row(int row) const {
-    std::string text;
-    for (int column = 1; column <= Screen::kColumns; ++column) {
-      text.push_back(static_cast<char>(screen.At(column, row).ch));
-    }
-    return text.erase(text.find_last_not_of(' ') + 1);
-  }
+  std::string Row(int row) const { return testing::RowText(screen, row); }
 };
 
 struct EditCase {

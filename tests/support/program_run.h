@@ -28,6 +28,7 @@ struct ProgramOutput {
 };
 
 struct ProgramRun {
+  std::string program = LONGDIV_BINARY;
   std::vector<std::string> args;
   std::string input;
   // The whole environment besides the sanitizer settings, which pass through.
