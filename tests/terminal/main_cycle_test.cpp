@@ -46,8 +46,9 @@ TEST(TerminalMainCycleTest, DivisorThatIsNoNumberBringsTheRedWarningThenThePromp
   EXPECT_GE(Clock::now() - typed, 1450ms);
   ASSERT_TRUE(WaitForPrompt(*terminal, kReactTimeout)) << terminal->Dump();
   EXPECT_EQ(terminal->Row(10), "");
-  // The warning leaves light grey in force.
-  ExpectColour(*terminal, 1, 1, kPromptRow1, 7);
+  // The warning leaves light grey in force: the terminal's own foreground,
+  // never SGR 37, which a light theme shows grey on white.
+  ExpectColour(*terminal, 1, 1, kPromptRow1, std::nullopt);
 }
 
 TEST(TerminalMainCycleTest, DivisionIsWorkedOutAndAKeyBringsThePromptBack) {

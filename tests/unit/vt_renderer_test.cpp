@@ -21,6 +21,9 @@ int Sgr(std::uint8_t c, int base, int brightBase, int none) {
   return c == kDefaultColour ? none : (c < 8 ? base : brightBase) + kOrder[c & 7];
 }
 
+// The PC's normal light grey is shown in the terminal's own foreground.
+int ForegroundSgr(std::uint8_t c) { return c == 7 ? 39 : Sgr(c, 30, 90, 39); }
+
 const GlyphTable& Utf8() {
   static const GlyphTable table = GlyphTable::Utf8();
   return table;
@@ -57,7 +60,7 @@ struct Rig {
         const Cell& want = screen.At(c, r);
         const FakeTerminal::Cell& got = term.At(c, r);
         if (got.glyph != Utf8()[want.ch] || got.bg != Sgr(want.background, 40, 100, 49) ||
-            (got.glyph != " " && got.fg != Sgr(want.foreground, 30, 90, 39))) {
+            (got.glyph != " " && got.fg != ForegroundSgr(want.foreground))) {
           return std::to_string(c) + "," + std::to_string(r) + ": " + got.glyph;
         }
       }
@@ -109,8 +112,10 @@ TEST(RendererColourTest, PcColoursMapToSgr) {
     std::uint8_t colour;
     const char* sgr;
   };
-  for (const Case& c : {Case{7, "\x1b[37m"}, Case{12, "\x1b[91m"}, Case{1, "\x1b[34m"},
-                        Case{4, "\x1b[31m"}, Case{0, "\x1b[30m"}, Case{14, "\x1b[93m"}}) {
+  // 7 is the terminal's default foreground, which a fresh frame already has.
+  for (const Case& c :
+       {Case{7, ""}, Case{12, "\x1b[91m"}, Case{1, "\x1b[34m"}, Case{4, "\x1b[31m"},
+        Case{0, "\x1b[30m"}, Case{14, "\x1b[93m"}, Case{15, "\x1b[97m"}, Case{8, "\x1b[90m"}}) {
     Screen s;
     s.SetForeground(c.colour);
     s.Write('x');
@@ -118,6 +123,18 @@ TEST(RendererColourTest, PcColoursMapToSgr) {
     const std::string bytes(fresh.Render(s));
     EXPECT_EQ(bytes, std::string("\x1b[0m\x1b[H\x1b[2J") + c.sgr + "x") << int{c.colour};
   }
+}
+
+// After the red warning, light grey text goes back to the terminal's own
+// colour, never SGR 37 (light grey on a light theme's white).
+TEST(RendererColourTest, NormalColourAfterRedIsTheTerminalsForeground) {
+  Screen s;
+  s.SetForeground(12);
+  s.Write('!');
+  s.SetForeground(7);
+  s.Write('x');
+  VtRenderer fresh(Utf8());
+  EXPECT_EQ(std::string(fresh.Render(s)), "\x1b[0m\x1b[H\x1b[2J\x1b[91m!\x1b[39mx");
 }
 
 TEST_F(RendererTest, ScrollIsMirroredNotRedrawn) {
