@@ -199,6 +199,42 @@ TEST(LineEditorTest, TheNextLineCanBringBackThePreviousLinesRest) {
   }
 }
 
+// Enter makes the entered line all that is held: nothing of an older, longer
+// line, nor of what was erased before the Enter, comes back.
+TEST(LineEditorTest, OnlyTheLastLineEnteredComesBack) {
+  struct HistoryCase {
+    const char* what;
+    std::vector<std::vector<Key>> lines;  // entered one after the other
+    std::vector<Key> keys;
+    std::string line;
+  };
+  const HistoryCase cases[] = {
+      {"shorter after longer", {Typed("123\r"), Typed("ab\r")}, Press(kCtrlF), "ab"},
+      {"ctrl-d stops at its end",
+       {Typed("123\r"), Typed("ab\r")},
+       Join({Press(kCtrlD), Press(kCtrlD), Press(kCtrlD)}),
+       "ab"},
+      {"typed over, then the rest",
+       {Typed("12345\r"), Typed("abc\r")},
+       Join({Typed("x"), Press(kCtrlF)}),
+       "xbc"},
+      {"erased before the enter",
+       {Join({Typed("abcd"), Press(kBackspace), Press(kBackspace), Typed("\r")})},
+       Press(kCtrlF),
+       "ab"},
+      {"an empty line holds nothing", {Typed("123\r"), Typed("\r")}, Press(kCtrlF), ""},
+  };
+  for (const HistoryCase& c : cases) {
+    EditorOnScreen e;
+    for (const std::vector<Key>& line : c.lines) {
+      ASSERT_TRUE(e.Feed(line)) << c.what;
+      e.editor.Begin();
+    }
+    e.Feed(c.keys);
+    EXPECT_EQ(e.Line(), c.line) << c.what;
+  }
+}
+
 // The console keeps one editor for the whole run. A first line of 126
 // characters overwrites whatever earlier lines left in it.
 TEST(LineEditorTest, ReadLineBringsBackThePreviousLinesRest) {
