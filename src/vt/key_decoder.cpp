@@ -33,8 +33,11 @@ void KeyDecoder::Tick(std::uint64_t nowMs, KeySink& sink) {
   if (state_ == State::kGround || nowMs < heldSinceMs_ || nowMs - heldSinceMs_ < kEscTimeoutMs) {
     return;
   }
-  // Nothing followed: an ESC was the Esc key; anything longer was cut off.
+  // Nothing followed: an ESC was the Esc key, ESC O, P or X Alt with that
+  // letter; anything longer was cut off.
   if (state_ == State::kEscape) sink.Put(Key::Char(kEsc));
+  if (altLetter_ != 0) sink.Put(Key::Extended(keyseq::ScanOfAlt(altLetter_)));
+  altLetter_ = 0;
   const bool keySequence = state_ == State::kEscape || state_ == State::kCsi ||
                            state_ == State::kSs3 || state_ == State::kLinuxFunction;
   late_ = keySequence ? state_ : State::kGround;
@@ -49,6 +52,7 @@ std::optional<std::uint64_t> KeyDecoder::Deadline() const {
 void KeyDecoder::Byte(unsigned char byte, KeySink& sink) {
   // Enter comes as CR, LF or CR LF; the pair is one key.
   const bool afterCr = std::exchange(afterCr_, false);
+  altLetter_ = 0;
   switch (state_) {
     case State::kGround:
       if (late_ != State::kGround &&
@@ -129,6 +133,7 @@ void KeyDecoder::PutCodePoint(char32_t codePoint, KeySink& sink) {
 void KeyDecoder::Control(unsigned char byte, KeySink& sink) {
   switch (byte) {
     case kNul:
+      sink.Put(Key::Extended(scan::kCtrlSpace));
       return;
     case kCtrlC:
       sink.Put(Key::Break());
@@ -160,12 +165,16 @@ void KeyDecoder::Escape(unsigned char byte, KeySink& sink) {
       return;
     case 'O':
       StartSequence(State::kSs3);
+      altLetter_ = byte;
+      return;
+    case 'P':  // DCS
+    case 'X':  // SOS
+      state_ = State::kString;
+      altLetter_ = byte;
       return;
     case ']':  // OSC
-    case 'P':  // DCS
     case '_':  // APC
     case '^':  // PM
-    case 'X':  // SOS
       state_ = State::kString;
       return;
     case kEsc:
@@ -173,8 +182,12 @@ void KeyDecoder::Escape(unsigned char byte, KeySink& sink) {
       sink.Put(Key::Char(kEsc));
       return;
     default:
-      // An Alt-key (or CAN/SUB cancelling): no key of ours.
+      // Alt with a letter or digit; any other Alt-key (or CAN/SUB
+      // cancelling) is no key of ours.
       state_ = State::kGround;
+      if (const unsigned char scan = keyseq::ScanOfAlt(byte); scan != 0) {
+        sink.Put(Key::Extended(scan));
+      }
       return;
   }
 }

@@ -69,6 +69,9 @@ class KeyDecoder {
   bool afterCr_ = false;
   // What timed out last (kEscape: a settled Esc), while its tail may follow.
   State late_ = State::kGround;
+  // ESC O, P or X with nothing after it yet: Alt with that letter, unless a
+  // sequence or string follows within the timeout.
+  unsigned char altLetter_ = 0;
 
   // A single-byte locale: the code page 852 byte of each input byte 0x80..0xFF.
   bool utf8_ = true;

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "support/pty_terminal.h"
 #include "terminal/longdiv_session.h"
@@ -66,6 +67,24 @@ TEST(TerminalMainCycleTest, DivisionIsWorkedOutAndAKeyBringsThePromptBack) {
   ASSERT_TRUE(terminal->Type("x"));
   ASSERT_TRUE(WaitForPrompt(*terminal, kReactTimeout)) << terminal->Dump();
   for (int row = 4; row <= 25; ++row) EXPECT_EQ(terminal->Row(row), "") << "row " << row;
+}
+
+// Shift-Tab, Alt with a letter or digit and Ctrl-Space are keys without a
+// character: nothing of them lands in the line, and each ends the wait for a key.
+TEST(TerminalMainCycleTest, KeysWithoutACharacterEndTheClosingWait) {
+  using namespace std::string_view_literals;
+  auto terminal = StartLongdiv();
+  ASSERT_TRUE(WaitForPrompt(*terminal, kTitleTimeout)) << terminal->Dump();
+  ASSERT_TRUE(terminal->Type("1\033[Z\033q\033M\0337\0"sv));
+  ASSERT_TRUE(WaitForPrompt(*terminal, kReactTimeout, ':', "1")) << terminal->Dump();
+  ASSERT_TRUE(terminal->Type("72:19\r"));
+  for (const std::string_view key : {"\033[Z"sv, "\033a"sv, "\033K"sv, "\0330"sv, "\0"sv}) {
+    ASSERT_TRUE(terminal->WaitForText(21, 24, kClosing, kReactTimeout)) << terminal->Dump();
+    EXPECT_EQ(terminal->Row(1), "172:19=9,052631578947368");
+    ASSERT_TRUE(terminal->Type(key));
+    ASSERT_TRUE(WaitForPrompt(*terminal, kReactTimeout)) << terminal->Dump();
+    ASSERT_TRUE(terminal->Type("172:19\r"));
+  }
 }
 
 }  // namespace
