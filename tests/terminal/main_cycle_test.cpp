@@ -69,6 +69,29 @@ TEST(TerminalMainCycleTest, DivisionIsWorkedOutAndAKeyBringsThePromptBack) {
   for (int row = 4; row <= 25; ++row) EXPECT_EQ(terminal->Row(row), "") << "row " << row;
 }
 
+// Keys typed with the Enter are drained before the closing wait, also one
+// still arriving: an Esc whose 50 ms have not passed, a character whose last
+// byte comes only once the closing text shows.
+TEST(TerminalMainCycleTest, KeyStillArrivingWithTheEnterIsDrained) {
+  using namespace std::string_view_literals;
+  struct Case {
+    std::string_view withEnter;
+    std::string_view afterClosing;
+  };
+  for (const Case& c : {Case{"\033"sv, ""sv}, Case{"\xc5"sv, "\x91"sv}}) {
+    auto terminal = StartLongdiv();
+    ASSERT_TRUE(WaitForPrompt(*terminal, kTitleTimeout)) << terminal->Dump();
+    ASSERT_TRUE(terminal->Type("172:19\r" + std::string(c.withEnter)));
+    ASSERT_TRUE(terminal->WaitForText(21, 24, kClosing, kReactTimeout)) << terminal->Dump();
+    ASSERT_TRUE(terminal->Type(c.afterClosing));
+    EXPECT_FALSE(terminal->WaitFor([&] { return ShowsPrompt(*terminal); }, 600ms))
+        << terminal->Dump();
+    EXPECT_EQ(terminal->Row(1), "172:19=9,052631578947368");
+    ASSERT_TRUE(terminal->Type("x"));
+    EXPECT_TRUE(WaitForPrompt(*terminal, kReactTimeout)) << terminal->Dump();
+  }
+}
+
 // Shift-Tab, Alt with a letter or digit and Ctrl-Space are keys without a
 // character: nothing of them lands in the line, and each ends the wait for a key.
 TEST(TerminalMainCycleTest, KeysWithoutACharacterEndTheClosingWait) {

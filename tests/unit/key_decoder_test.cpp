@@ -114,6 +114,10 @@ const std::vector<Case>& Cases() {
       {"lf after a key after cr", "\r\033[A\n", Keys{kEnter, kUp, kEnter}},
       {"backspace", "\x7f\x08", Keys{kBackspace, kBackspace}},
       {"ctrl-c is break", "\x03", Keys{Key::Break()}},
+      {"ctrl-c amid a key",
+       "\033[1;\003"
+       "5A\033\003\033]0;\003\x07x",
+       Keys{Key::Break(), Ext(141), Key::Break(), kEsc, Key::Break(), Ch('x')}},
       {"nul is ctrl-space", "a\0b"sv, Keys{Ch('a'), Ext(3), Ch('b')}},
       {"other controls", "\x01\x04\x06\x09\x13\x18\x1a\x1c",
        Keys{Ch(1), Ch(4), Ch(6), Ch(9), Ch(19), Ch(24), Ch(26), Ch(28)}},
@@ -402,13 +406,69 @@ TEST(KeyDecoderTiming, UnfinishedSequenceIsDroppedAtTimeout) {
   }
 }
 
-TEST(KeyDecoderTiming, CharacterSplitAcrossSlowReadsHoldsNoDeadline) {
+// A character split across slow reads is still joined; one whose rest never
+// comes is given up, so that nothing waits on it for ever.
+TEST(KeyDecoderTiming, SplitCharacterIsHeldHalfASecond) {
+  constexpr std::uint64_t kHold = KeyDecoder::kSplitCharacterMs;
+  for (const std::uint64_t gap : {kHold - 1, kHold}) {
+    KeyDecoder decoder;
+    Recorder sink;
+    decoder.Feed(Bytes("\xc5"), kStart, sink);
+    EXPECT_EQ(decoder.Deadline(), kStart + kHold);
+    decoder.Tick(kStart + gap, sink);
+    decoder.Feed(Bytes("\x91x"), kStart + gap, sink);
+    EXPECT_EQ(Describe(sink.keys), gap < kHold ? "#139 x" : "x") << gap;
+    EXPECT_EQ(decoder.Deadline(), std::nullopt);
+  }
+}
+
+// A drain asks whether a key has begun to arrive, and throws away the one
+// that has, together with its bytes still to come; the key after it counts.
+TEST(KeyDecoderDrain, KeyStartedIsDroppedWithItsRest) {
+  struct DropCase {
+    std::string_view held;
+    std::string_view rest;  // within the timeout
+    std::string_view keys;
+  };
+  const DropCase cases[] = {
+      {"\033", "", ""},
+      {"\033", "x", ""},
+      {"\033", "[Ax", "x"},
+      {"\033", "\033x", "E45"},
+      {"\033[1;", "5C\033[D", "E75"},
+      {"\033O", "", ""},
+      {"\033P", "q#0\033\\x", "x"},
+      {"\033[M", " !!x", "x"},
+      {"\xc5", "\x91x", "x"},
+      {"\xe2\x82", "\xacx", "x"},
+      {"\xc5", "x", "x"},
+      {"\033", "\x03", "Break"},
+  };
+  for (const DropCase& c : cases) {
+    KeyDecoder decoder;
+    Recorder sink;
+    decoder.Feed(Bytes(c.held), kStart, sink);
+    EXPECT_TRUE(decoder.KeyStarted()) << Describe(Typed(c.held));
+    decoder.DropStarted();
+    EXPECT_FALSE(decoder.KeyStarted()) << Describe(Typed(c.held));
+    decoder.Feed(Bytes(c.rest), kStart + 10, sink);
+    decoder.Tick(kStart + 10 + KeyDecoder::kSplitCharacterMs, sink);
+    EXPECT_EQ(Describe(sink.keys), c.keys)
+        << Describe(Typed(c.held)) << " then " << Describe(Typed(c.rest));
+  }
+}
+
+TEST(KeyDecoderDrain, NothingStartedBetweenKeys) {
   KeyDecoder decoder;
   Recorder sink;
-  decoder.Feed(Bytes("\xc5"), kStart, sink);
-  EXPECT_EQ(decoder.Deadline(), std::nullopt);
-  decoder.Feed(Bytes("\x91"), kStart + 5000, sink);
-  EXPECT_EQ(sink.keys, Keys{Ch(0x8B)});
+  EXPECT_FALSE(decoder.KeyStarted());
+  for (const std::string_view whole : {"a"sv, "\033[A"sv, "\xc5\x91"sv, "\033]0;t\x07"sv}) {
+    decoder.Feed(Bytes(whole), kStart, sink);
+    EXPECT_FALSE(decoder.KeyStarted()) << Describe(Typed(whole));
+    decoder.DropStarted();  // nothing to drop: the next key counts
+  }
+  decoder.Feed(Bytes("b"), kStart, sink);
+  EXPECT_EQ(Describe(sink.keys), "a E72 #139 b");
 }
 
 TEST(KeyDecoderSingleByte, HighBytesGoThroughTheTable) {
