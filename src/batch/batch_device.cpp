@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "batch/stream_failure.h"
+
 namespace longdiv {
 
 void BatchDevice::LineKeys::Put(Key key) {
@@ -24,7 +26,8 @@ bool BatchDevice::ReadByte(unsigned char& byte) {
     // Whoever feeds us line by line sees the screens so far first.
     Flush(out_);
     const std::ptrdiff_t got = in_.ReadSome(input_);
-    if (got <= 0) {
+    if (got < 0) Fail(in_);
+    if (got == 0) {
       inputEnded_ = true;
       return false;
     }
@@ -35,20 +38,24 @@ bool BatchDevice::ReadByte(unsigned char& byte) {
   return true;
 }
 
-// Decodes the next line (LF or CR LF; a last line without LF counts) into
-// keys, Enter last. False at the end of input.
+// Decodes the next line (LF, CR LF or a lone CR; a last line without any
+// counts) into keys, Enter last. False at the end of input.
 bool BatchDevice::LoadLine() {
   keys_.Clear();
   std::size_t size = 0;
   unsigned char byte = 0;
   bool any = false;
   while (ReadByte(byte)) {
+    // The LF of a CR LF: the CR has ended the line already. Looking for it
+    // only now never holds a line back until more input comes.
+    const bool lfAfterCr = afterCr_ && byte == '\n';
+    afterCr_ = byte == '\r';
+    if (lfAfterCr) continue;
     any = true;
-    if (byte == '\n') break;
+    if (byte == '\n' || byte == '\r') break;
     if (size < line_.size()) line_[size++] = byte;
   }
   if (!any) return false;
-  if (size > 0 && line_[size - 1] == '\r') --size;
   // Each line is typed afresh: nothing of an earlier line is held back.
   decoder_ = freshDecoder_;
   decoder_.Feed(std::span<const unsigned char>(line_.data(), size), 0, keys_);
@@ -82,8 +89,13 @@ void BatchDevice::Encode(const ShortText& text) {
 }
 
 void BatchDevice::Flush(ByteStream& stream) {
-  stream.WriteAll(output_.View());
+  if (!stream.WriteAll(output_.View())) Fail(stream);
   output_.Clear();
+}
+
+void BatchDevice::Fail(const ByteStream& stream) {
+  ReportStreamFailure(stream, err_, glyphs_);
+  std::exit(kStreamFailureExit);
 }
 
 // Rows 1 to the last that is not blank, trailing blanks cut, then an empty line.

@@ -60,6 +60,7 @@ class BatchDevice final : public Device {
   void EmitRow(const Screen& screen, int row, int end);
   void Encode(const ShortText& text);
   void Flush(ByteStream& stream);
+  [[noreturn]] void Fail(const ByteStream& stream);
 
   ByteStream& in_;
   ByteStream& out_;
@@ -78,6 +79,7 @@ class BatchDevice final : public Device {
   std::size_t inputSize_ = 0;
   std::size_t inputNext_ = 0;
   bool inputEnded_ = false;
+  bool afterCr_ = false;                    // the last byte read was a CR
   std::array<unsigned char, 4096> line_{};  // the bytes of the line being read
 
   // Screens wait here until the program would block on input or ends, so

@@ -6,6 +6,8 @@
 #include <span>
 #include <string_view>
 
+#include "text/short_text.h"
+
 namespace longdiv {
 
 class ByteStream {
@@ -15,6 +17,11 @@ class ByteStream {
   virtual std::ptrdiff_t ReadSome(std::span<unsigned char> out) = 0;
   // All of bytes, or false on a failure.
   virtual bool WriteAll(std::string_view bytes) = 0;
+
+  // For the message after a failure: which stream it is (code page 852) and
+  // the system's reason for the last failure, in the locale's character set.
+  virtual const ShortText& Name() const = 0;
+  virtual std::string_view FailureReason() const = 0;
 
  protected:
   ~ByteStream() = default;

@@ -37,6 +37,8 @@ constexpr BatchCase kCases[] = {
     {"LongLine", "long_line", "C.UTF-8", 0,
      "a 5125-character line is cut to 126 (7:0..07, not 7:0..070) and the next line is whole"},
     {"CrLf", "crlf", "C.UTF-8", 0, "CR LF lines, and a last line without LF"},
+    {"LoneCr", "lone_cr", "C.UTF-8", 0,
+     "a lone CR ends a line as LF and CR LF do; the empty line after them ends the run"},
     {"EmptyLineEnds", "empty_line_ends", "C.UTF-8", 0, "an empty CR LF line ends the program"},
     {"Utf8", "utf8", "C.UTF-8", 1,
      "UTF-8 in and out, on stderr too; a character code page 852 lacks is dropped"},

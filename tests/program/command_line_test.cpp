@@ -1,5 +1,6 @@
-// The command line: --help and --version, and every other argument refused.
-// Each run is given a division on standard input, which must stay unread.
+// The command line: --help and --version, "--" ending the options, and every
+// other argument refused. Each run is given a division on standard input,
+// which must stay unread unless the calculator runs.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -34,15 +35,53 @@ TEST(CommandLine, VersionIsTheProjectVersion) {
   EXPECT_EQ(got.end, ProgramEnd::Exited(0));
 }
 
+// "--" ends the options, as in every POSIX tool.
+TEST(CommandLine, DashDashEndsTheOptions) {
+  const std::string division =
+      ReadFileOrEmpty(std::string(LONGDIV_BATCH_FIXTURES) + "/two_divisions.out");
+  ProgramOutput got = RunWith({"--"});
+  EXPECT_EQ(got.out, division.substr(0, division.find("\n\n") + 2));
+  EXPECT_EQ(got.end, ProgramEnd::Exited(0));
+  got = RunWith({"--version", "--"});
+  EXPECT_EQ(got.out, "longdiv " LONGDIV_VERSION " változat\n");
+  EXPECT_EQ(got.end, ProgramEnd::Exited(0));
+}
+
+// Each message goes out in one write, so that no other writer's bytes land
+// inside it: the streams are sockets that keep writes apart.
+TEST(CommandLine, MessagesInOneWrite) {
+  ProgramRun run;
+  run.input = kDivision;
+  run.out.kind = run.err.kind = StreamKind::kWrites;
+  run.args = {"--help"};
+  ProgramOutput got = RunLongdiv(run);
+  EXPECT_EQ(got.out, ReadFileOrEmpty(std::string(LONGDIV_BATCH_FIXTURES) + "/help.out"));
+  EXPECT_EQ(got.outWrites.size(), 1u);
+  run.args = {"--bogus"};
+  got = RunLongdiv(run);
+  EXPECT_EQ(got.err.find('\n'), got.err.size() - 1) << got.err;
+  EXPECT_EQ(got.errWrites.size(), 1u);
+  run.args = {};
+  run.out = {StreamKind::kPath, "/dev/full"};
+  got = RunLongdiv(run);
+  EXPECT_TRUE(got.err.starts_with("longdiv: ")) << got.err;
+  EXPECT_EQ(got.errWrites.size(), 1u);
+  EXPECT_EQ(got.end, ProgramEnd::Exited(3));
+}
+
 struct BadArguments {
   const char* name;
   std::vector<std::string> args;
   // The argument as the message shows it; empty where only the form is checked.
   std::string shown;
+  // Refused as an operand, which the program takes none of, not as an option.
+  bool operand = false;
 };
 
 void PrintTo(const BadArguments& bad, std::ostream* out) {
-  for (const std::string& arg : bad.args) *out << ::testing::PrintToString(arg) << ' ';
+  for (const std::string& arg : bad.args) {
+    *out << ::testing::PrintToString(arg.size() > 40 ? arg.substr(0, 40) + "..." : arg) << ' ';
+  }
 }
 
 class RefusedArguments : public ::testing::TestWithParam<BadArguments> {};
@@ -53,7 +92,8 @@ TEST_P(RefusedArguments, OneLineOnStderrAndExitCode2) {
   EXPECT_EQ(got.out, "");
   EXPECT_EQ(got.end, ProgramEnd::Exited(2));
   if (!bad.shown.empty()) {
-    EXPECT_EQ(got.err, "longdiv: ismeretlen kapcsoló: " + bad.shown + " (lásd: longdiv --help)\n");
+    const std::string why = bad.operand ? "fölösleges argumentum" : "ismeretlen kapcsoló";
+    EXPECT_EQ(got.err, "longdiv: " + why + ": " + bad.shown + " (lásd: longdiv --help)\n");
   } else {
     EXPECT_TRUE(got.err.starts_with("longdiv: ")) << got.err;
     EXPECT_EQ(got.err.find('\n'), got.err.size() - 1) << got.err;
@@ -77,6 +117,12 @@ const BadArguments kBadArguments[] = {
     // Each option works alone only.
     {"TwoOptions", {"--help", "--version"}, ""},
     {"OptionAndMore", {"--version", "x"}, "x"},
+    {"OperandAfterDashDash", {"--", "172:19"}, "172:19", true},
+    {"OptionAfterDashDash", {"--", "--help"}, "--help", true},
+    {"SecondDashDash", {"--help", "--", "--"}, "--", true},
+    {"UnknownBeforeDashDash", {"--bogus", "--"}, "--bogus"},
+    // A long argument is cut in the message, which stays one line.
+    {"Long", {std::string(5000, 'x')}, std::string(200, 'x') + "..."},
 };
 
 INSTANTIATE_TEST_SUITE_P(CommandLine, RefusedArguments, ::testing::ValuesIn(kBadArguments),

@@ -4,9 +4,11 @@
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -39,6 +41,42 @@ Pipe MakePipe() {
   return {fds[0], fds[1]};
 }
 
+// For an output stream: a pipe, or a socket that keeps each write apart.
+Pipe MakeOutput(const StreamSetup& setup) {
+  if (setup.kind != StreamKind::kWrites) return MakePipe();
+  int fds[2];
+  if (socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, fds) != 0) Fail("socketpair");
+  shutdown(fds[0], SHUT_WR);
+  return {fds[0], fds[1]};
+}
+
+// In the child, after the harness's streams are in place.
+void SetUpStream(int fd, const StreamSetup& setup) {
+  switch (setup.kind) {
+    case StreamKind::kClosed:
+      close(fd);
+      break;
+    case StreamKind::kPath: {
+      const int file = open(setup.path.c_str(), fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+      if (file < 0) _exit(126);
+      dup2(file, fd);
+      close(file);
+      break;
+    }
+    case StreamKind::kBrokenPipe: {
+      int fds[2];
+      if (pipe(fds) != 0) _exit(126);
+      close(fds[0]);
+      dup2(fds[1], fd);
+      close(fds[1]);
+      break;
+    }
+    case StreamKind::kPipe:
+    case StreamKind::kWrites:
+      break;
+  }
+}
+
 void CloseFd(int& fd) {
   if (fd >= 0) close(fd);
   fd = -1;
@@ -59,8 +97,19 @@ pid_t Spawn(const ProgramRun& run, int in, int out, int err) {
   if (pid < 0) Fail("fork");
   if (pid == 0) {
     setsid();  // never the harness's own terminal
-    signal(SIGPIPE, SIG_DFL);
-    ExecWithStreams(in, out, err, argvPointers.data(), envPointers.data());
+    signal(SIGPIPE, run.sigpipeIgnored ? SIG_IGN : SIG_DFL);
+    dup2(in, STDIN_FILENO);
+    dup2(out, STDOUT_FILENO);
+    dup2(err, STDERR_FILENO);
+    SetUpStream(STDIN_FILENO, run.in);
+    SetUpStream(STDOUT_FILENO, run.out);
+    SetUpStream(STDERR_FILENO, run.err);
+    if (run.nonBlocking) {
+      for (const int fd : {STDIN_FILENO, STDOUT_FILENO})
+        fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+    }
+    execve(argvPointers[0], argvPointers.data(), envPointers.data());
+    _exit(127);
   }
   return pid;
 }
@@ -68,13 +117,16 @@ pid_t Spawn(const ProgramRun& run, int in, int out, int err) {
 struct Channel {
   int fd;
   std::string* sink;
+  std::vector<std::size_t>* writes = nullptr;  // a socket's records, one per write
 };
 
 void ReadInto(Channel& channel) {
-  char buffer[4096];
-  const ssize_t n = read(channel.fd, buffer, sizeof buffer);
+  // A record is read whole or cut: room for the largest the program writes.
+  static char buffer[256 * 1024];
+  const ssize_t n = read(channel.fd, buffer, channel.writes != nullptr ? sizeof buffer : 4096);
   if (n > 0) {
     channel.sink->append(buffer, static_cast<std::size_t>(n));
+    if (channel.writes != nullptr) channel.writes->push_back(static_cast<std::size_t>(n));
   } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
     CloseFd(channel.fd);  // end of a pipe, or EIO once a terminal's slave is gone
   }
@@ -106,22 +158,34 @@ ProgramEnd Reap(pid_t pid, Clock::time_point deadline) {
   return end;
 }
 
+struct HoldOff {
+  std::chrono::milliseconds input{0};
+  std::chrono::milliseconds output{0};
+};
+
 // Feeds the input to inFd and reads every channel to its end, within the time.
 ProgramEnd Pump(pid_t pid, int inFd, std::string_view input, bool closeInput,
-                std::vector<Channel> channels, std::chrono::milliseconds timeout) {
-  const Clock::time_point deadline = Clock::now() + timeout;
+                std::vector<Channel> channels, std::chrono::milliseconds timeout,
+                HoldOff holdOff = {}) {
+  const Clock::time_point start = Clock::now();
+  const Clock::time_point deadline = start + timeout;
   fcntl(inFd, F_SETFL, fcntl(inFd, F_GETFL) | O_NONBLOCK);
-  if (input.empty() && closeInput) CloseFd(inFd);
+  if (input.empty() && closeInput && holdOff.input.count() == 0) CloseFd(inFd);
   for (;;) {
+    const Clock::time_point now = Clock::now();
+    const bool reading = now >= start + holdOff.output;
     std::vector<pollfd> polled;
     for (const Channel& channel : channels) {
-      if (channel.fd >= 0) polled.push_back({channel.fd, POLLIN, 0});
+      if (channel.fd >= 0) polled.push_back({reading ? channel.fd : -1, POLLIN, 0});
     }
-    if (polled.empty() || Clock::now() >= deadline) break;
-    const bool writing = inFd >= 0 && !input.empty();
+    if (polled.empty() || now >= deadline) break;
+    const bool feeding = now >= start + holdOff.input;
+    if (feeding && input.empty() && closeInput) CloseFd(inFd);
+    const bool writing = feeding && inFd >= 0 && !input.empty();
     if (writing) polled.push_back({inFd, POLLOUT, 0});
-    const auto left =
-        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now);
+    // A hold-off ends within a few milliseconds.
+    if (!reading || !feeding) left = std::min(left, std::chrono::milliseconds(5));
     if (poll(polled.data(), polled.size(), static_cast<int>(left.count()) + 1) < 0 &&
         errno != EINTR) {
       Fail("poll");
@@ -155,15 +219,20 @@ std::ostream& operator<<(std::ostream& out, const ProgramEnd& end) {
 ProgramOutput RunLongdiv(const ProgramRun& run) {
   IgnoreSigpipe();
   Pipe in = MakePipe();
-  Pipe out = MakePipe();
-  Pipe err = MakePipe();
+  Pipe out = MakeOutput(run.out);
+  Pipe err = MakeOutput(run.err);
   const pid_t pid = Spawn(run, in.read, out.write, err.write);
   CloseFd(in.read);
   CloseFd(out.write);
   CloseFd(err.write);
   ProgramOutput result;
+  const auto writes = [](const StreamSetup& setup, std::vector<std::size_t>& sizes) {
+    return setup.kind == StreamKind::kWrites ? &sizes : nullptr;
+  };
   result.end = Pump(pid, in.write, run.input, true,
-                    {{out.read, &result.out}, {err.read, &result.err}}, run.timeout);
+                    {{out.read, &result.out, writes(run.out, result.outWrites)},
+                     {err.read, &result.err, writes(run.err, result.errWrites)}},
+                    run.timeout, {run.inputHoldOff, run.outputHoldOff});
   return result;
 }
 

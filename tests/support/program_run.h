@@ -25,6 +25,23 @@ struct ProgramOutput {
   std::string out;  // standard output, or what the terminal got
   std::string err;
   ProgramEnd end;
+  // With StreamKind::kWrites: the size of each write(2), in order.
+  std::vector<std::size_t> outWrites;
+  std::vector<std::size_t> errWrites;
+};
+
+// What a standard stream is instead of the harness's pipe.
+enum class StreamKind {
+  kPipe,
+  kClosed,
+  kPath,        // the file at path, opened read-only for stdin, write-only otherwise
+  kBrokenPipe,  // a pipe nobody reads from any more
+  kWrites,      // for stdout and stderr: a socket that keeps each write apart
+};
+
+struct StreamSetup {
+  StreamKind kind = StreamKind::kPipe;
+  std::string path;
 };
 
 struct ProgramRun {
@@ -34,6 +51,14 @@ struct ProgramRun {
   // The whole environment besides the sanitizer settings, which pass through.
   std::vector<std::string> env = {"LANG=C.UTF-8", "PATH=/usr/bin:/bin"};
   std::chrono::milliseconds timeout{10000};
+  StreamSetup in, out, err;
+  bool sigpipeIgnored = false;
+  // Standard input and output left non-blocking, as another program sharing
+  // them might leave them.
+  bool nonBlocking = false;
+  // The harness holds back: no input written, no output read for so long.
+  std::chrono::milliseconds inputHoldOff{0};
+  std::chrono::milliseconds outputHoldOff{0};
 };
 
 // Standard input, output and error on pipes; the input is written, then closed.

@@ -1,0 +1,16 @@
+// What a failed read or write of a standard stream comes to: one line on
+// standard error and its own exit code, never the end of input or success.
+#pragma once
+
+#include "batch/byte_stream.h"
+#include "vt/glyph_table.h"
+
+namespace longdiv {
+
+inline constexpr int kStreamFailureExit = 3;
+
+// "longdiv: NAME: REASON" on err, in one write. Where err is the stream that
+// failed, the line is tried all the same: nothing else could tell.
+void ReportStreamFailure(const ByteStream& failed, ByteStream& err, const GlyphTable& glyphs);
+
+}  // namespace longdiv
