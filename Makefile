@@ -37,7 +37,7 @@ format-check:
 	if [ -n "$$bad" ]; then echo "Not formatted (clang-format -i fixes):"; echo "$$bad"; exit 1; fi
 
 # The division's own speed, then each figure against its peer program, in the
-# release build; the README's Performance section shows what they print.
+# release build; docs/performance.md shows what they print.
 bench: bench-deps
 	cmake --preset default >/dev/null
 	cmake --build --preset default -j $(JOBS) --target longdiv longdiv_division_bench longdiv_figures

@@ -19,8 +19,6 @@ bool Report(std::string_view name, double ours, std::string_view unit, double pe
             std::string_view peerName, double maxRatio, bool strictly);
 // The median of the samples (which it sorts).
 double Median(std::vector<double>& samples);
-// The char* array that execve takes, null-terminated; the texts must outlive it.
-std::vector<char*> ExecPointers(std::vector<std::string>& texts);
 // Full path of a program on PATH; throws if there is none.
 std::string Which(std::string_view program);
 

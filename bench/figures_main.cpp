@@ -35,13 +35,6 @@ double Median(std::vector<double>& samples) {
   return n % 2 == 1 ? samples[n / 2] : (samples[n / 2 - 1] + samples[n / 2]) / 2;
 }
 
-std::vector<char*> ExecPointers(std::vector<std::string>& texts) {
-  std::vector<char*> pointers;
-  for (std::string& text : texts) pointers.push_back(text.data());
-  pointers.push_back(nullptr);
-  return pointers;
-}
-
 std::string Which(std::string_view program) {
   for (const char* dir : {"/usr/local/bin", "/usr/bin", "/bin"}) {
     std::string path = std::string(dir) + "/" + std::string(program);

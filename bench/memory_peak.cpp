@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "figures.h"
+#include "support/child_process.h"
 
 namespace longdiv::bench {
 namespace {
@@ -44,18 +45,14 @@ double PeakOf(const std::vector<std::string>& argv, const std::vector<std::strin
   close(in[1]);
   std::vector<std::string> args = argv;
   std::vector<std::string> vars = env;
-  const std::vector<char*> argp = ExecPointers(args);
-  const std::vector<char*> envp = ExecPointers(vars);
+  const std::vector<char*> argp = testing::ExecPointers(args);
+  const std::vector<char*> envp = testing::ExecPointers(vars);
   const pid_t pid = fork();
   if (pid < 0) throw std::runtime_error("fork");
   if (pid == 0) {
     const int null = open("/dev/null", O_WRONLY);
-    dup2(in[0], STDIN_FILENO);
-    dup2(null, STDOUT_FILENO);
-    dup2(null, STDERR_FILENO);
     ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
-    execve(argp[0], argp.data(), envp.data());
-    _exit(127);
+    testing::ExecWithStreams(in[0], null, null, argp.data(), envp.data());
   }
   close(in[0]);
   double peak = -1;

@@ -16,6 +16,7 @@
 #include <stdexcept>
 
 #include "figures.h"
+#include "support/child_process.h"
 
 namespace longdiv::bench {
 namespace {
@@ -34,12 +35,7 @@ namespace {
   size.ws_col = 80;
   size.ws_row = 25;
   ioctl(slave, TIOCSWINSZ, &size);
-  dup2(slave, STDIN_FILENO);
-  dup2(slave, STDOUT_FILENO);
-  dup2(slave, STDERR_FILENO);
-  if (slave > STDERR_FILENO) close(slave);
-  execve(argv[0], argv, envp);
-  _exit(127);
+  testing::ExecWithStreams(slave, slave, slave, argv, envp);
 }
 
 }  // namespace
@@ -51,8 +47,8 @@ PtyProcess::PtyProcess(const std::vector<std::string>& argv, const std::vector<s
   if (ptsname_r(master_, slaveName.data(), slaveName.size()) != 0) Fail("ptsname");
   std::vector<std::string> args = argv;
   std::vector<std::string> vars = env;
-  const std::vector<char*> argp = ExecPointers(args);
-  const std::vector<char*> envp = ExecPointers(vars);
+  const std::vector<char*> argp = testing::ExecPointers(args);
+  const std::vector<char*> envp = testing::ExecPointers(vars);
   pid_ = fork();
   if (pid_ < 0) Fail("fork");
   if (pid_ == 0) RunChild(slaveName.data(), argp.data(), envp.data());

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "figures.h"
+#include "support/child_process.h"
 
 namespace longdiv::bench {
 namespace {
@@ -58,8 +59,8 @@ double Run(const std::vector<std::string>& argv, const std::vector<std::string>&
            const std::string& inPath, const char* outPath) {
   std::vector<std::string> args = argv;
   std::vector<std::string> vars = env;
-  const std::vector<char*> argp = ExecPointers(args);
-  const std::vector<char*> envp = ExecPointers(vars);
+  const std::vector<char*> argp = testing::ExecPointers(args);
+  const std::vector<char*> envp = testing::ExecPointers(vars);
   const auto start = std::chrono::steady_clock::now();
   const pid_t pid = fork();
   if (pid < 0) throw std::runtime_error("fork");
@@ -67,11 +68,7 @@ double Run(const std::vector<std::string>& argv, const std::vector<std::string>&
     const int in = open(inPath.c_str(), O_RDONLY);
     const int out = open(outPath, O_WRONLY | O_CREAT | O_TRUNC, 0600);
     const int null = open("/dev/null", O_WRONLY);
-    dup2(in, STDIN_FILENO);
-    dup2(out, STDOUT_FILENO);
-    dup2(null, STDERR_FILENO);
-    execve(argp[0], argp.data(), envp.data());
-    _exit(127);
+    testing::ExecWithStreams(in, out, null, argp.data(), envp.data());
   }
   int status = 0;
   waitpid(pid, &status, 0);

@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     decoder.Feed(std::span<const unsigned char>(data + i, taken), now, sink);
     i += taken;
   }
-  now += longdiv::KeyDecoder::kEscTimeoutMs;
+  now += longdiv::KeyDecoder::kSplitCharacterMs;
   decoder.Tick(now, sink);
   if (decoder.Deadline().has_value()) std::abort();
   return 0;

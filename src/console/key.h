@@ -42,7 +42,12 @@ inline constexpr unsigned char kDel = 0x7F;
 
 // PC scan codes of the keys without a character.
 namespace scan {
-inline constexpr unsigned char kF1 = 59;  // F1..F10 are 59..68
+inline constexpr unsigned char kCtrlSpace = 3;  // Ctrl-@, NUL on a terminal
+inline constexpr unsigned char kShiftTab = 15;
+inline constexpr unsigned char kAltQ = 16;  // the top letter row, Q..P: 16..25
+inline constexpr unsigned char kAltA = 30;  // A..L: 30..38
+inline constexpr unsigned char kAltZ = 44;  // Z..M: 44..50
+inline constexpr unsigned char kF1 = 59;    // F1..F10 are 59..68
 inline constexpr unsigned char kHome = 71;
 inline constexpr unsigned char kUp = 72;
 inline constexpr unsigned char kPageUp = 73;
@@ -56,6 +61,7 @@ inline constexpr unsigned char kDelete = 83;
 inline constexpr unsigned char kShiftF1 = 84;  // ..93
 inline constexpr unsigned char kCtrlF1 = 94;   // ..103
 inline constexpr unsigned char kAltF1 = 104;   // ..113
+inline constexpr unsigned char kAlt1 = 120;    // Alt-1..9, 0: 120..129
 inline constexpr unsigned char kF11 = 133;
 inline constexpr unsigned char kF12 = 134;
 }  // namespace scan

@@ -58,6 +58,8 @@ LineEditor::Echo LineEditor::Feed(Key key) {
       while (length_ < held_) Restore(echo);
       break;
     case kCr:
+      // What the next line can bring back is this line, nothing older.
+      held_ = length_;
       Emit(echo, kCr);
       Emit(echo, kLf);
       echo.done = true;

@@ -22,8 +22,8 @@ class LineEditor {
     bool done = false;  // Enter: the line is complete
   };
 
-  // Starts a new line. What the buffer held stays there, so Ctrl-D and
-  // Ctrl-F can bring back the previous line's rest.
+  // Starts a new line. The line entered last stays held, so Ctrl-D and
+  // Ctrl-F can bring back its rest.
   void Begin() { length_ = 0; }
   Echo Feed(Key key);
   ShortText Line() const;
@@ -35,7 +35,9 @@ class LineEditor {
 
   std::array<unsigned char, kMaxLength> buffer_{};
   int length_ = 0;  // characters in the line
-  int held_ = 0;    // characters held in the buffer, past the line's end too
+  // Characters held in the buffer, past the line's end too: those erased
+  // from this line, or else the rest of the line entered last.
+  int held_ = 0;
 };
 
 }  // namespace longdiv

@@ -268,6 +268,12 @@ void TerminalDevice::Show(const Screen& screen) {
 
 bool TerminalDevice::KeyWaiting() {
   Service(NowMs());
+  // A key whose bytes have begun to arrive is waiting too (an Esc typed with
+  // the Enter, say): let it come in, at most its timeout, so that a drain
+  // takes it. One that turns out to be no key leaves nothing waiting.
+  while (queue_.Empty() && !queue_.breakSeen && decoder_.KeyStarted()) {
+    Service(decoder_.Deadline().value_or(NowMs()));
+  }
   return !queue_.Empty() || queue_.breakSeen;
 }
 
@@ -308,6 +314,8 @@ void TerminalDevice::DropKeys() {
     if ((in.revents & POLLIN) != 0) ReadInto(discard, SIZE_MAX);
     if ((in.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) Leave(1);
   }
+  // The rest of a key cut off by the drain is thrown away when it comes.
+  decoder_.DropStarted();
   queue_.Clear();
   queue_.breakSeen = false;
   signals::TakeInterrupt();

@@ -25,30 +25,61 @@ KeyDecoder::KeyDecoder(const std::array<char32_t, 128>& singleByteHigh) : utf8_(
 void KeyDecoder::Feed(std::span<const unsigned char> bytes, std::uint64_t nowMs, KeySink& sink) {
   Tick(nowMs, sink);
   if (nowMs < heldSinceMs_ || nowMs - heldSinceMs_ >= kLateTailMs) late_ = State::kGround;
-  for (const unsigned char byte : bytes) Byte(byte, sink);
+  for (const unsigned char byte : bytes) {
+    Byte(byte, sink);
+    if (!Holding()) dropping_ = false;  // what was dropped ended without a key
+  }
   if (!bytes.empty()) heldSinceMs_ = nowMs;
 }
 
 void KeyDecoder::Tick(std::uint64_t nowMs, KeySink& sink) {
-  if (state_ == State::kGround || nowMs < heldSinceMs_ || nowMs - heldSinceMs_ < kEscTimeoutMs) {
+  const std::optional<std::uint64_t> due = Deadline();
+  if (!due || nowMs < *due) return;
+  if (state_ == State::kGround) {
+    continuationsLeft_ = 0;  // the rest of a character never came
+    dropping_ = false;
     return;
   }
-  // Nothing followed: an ESC was the Esc key; anything longer was cut off.
-  if (state_ == State::kEscape) sink.Put(Key::Char(kEsc));
+  // Nothing followed: an ESC was the Esc key, ESC O, P or X Alt with that
+  // letter; anything longer was cut off.
+  if (state_ == State::kEscape) Emit(Key::Char(kEsc), sink);
+  if (altLetter_ != 0) Emit(Key::Extended(keyseq::ScanOfAlt(altLetter_)), sink);
+  altLetter_ = 0;
   const bool keySequence = state_ == State::kEscape || state_ == State::kCsi ||
                            state_ == State::kSs3 || state_ == State::kLinuxFunction;
   late_ = keySequence ? state_ : State::kGround;
   state_ = State::kGround;
+  dropping_ = false;
 }
 
 std::optional<std::uint64_t> KeyDecoder::Deadline() const {
-  if (state_ == State::kGround) return std::nullopt;
-  return heldSinceMs_ + kEscTimeoutMs;
+  if (state_ != State::kGround) return heldSinceMs_ + kEscTimeoutMs;
+  if (continuationsLeft_ > 0) return heldSinceMs_ + kSplitCharacterMs;
+  return std::nullopt;
+}
+
+bool KeyDecoder::Holding() const { return state_ != State::kGround || continuationsLeft_ > 0; }
+
+void KeyDecoder::DropStarted() { dropping_ = Holding(); }
+
+void KeyDecoder::Emit(Key key, KeySink& sink) {
+  // A break is never part of another key, whatever was held.
+  if (dropping_ && key.kind != Key::Kind::Break) {
+    dropping_ = false;
+    return;
+  }
+  sink.Put(key);
 }
 
 void KeyDecoder::Byte(unsigned char byte, KeySink& sink) {
   // Enter comes as CR, LF or CR LF; the pair is one key.
   const bool afterCr = std::exchange(afterCr_, false);
+  altLetter_ = 0;
+  // Ctrl-C is Ctrl-Break even amid a key that is arriving, which goes on.
+  if (byte == kCtrlC && state_ != State::kGround && state_ != State::kMouse) {
+    Emit(Key::Break(), sink);
+    return;
+  }
   switch (state_) {
     case State::kGround:
       if (late_ != State::kGround &&
@@ -86,12 +117,13 @@ void KeyDecoder::Ground(unsigned char byte, KeySink& sink) {
     }
     // A broken character is dropped; this byte may well begin the next one.
     continuationsLeft_ = 0;
+    dropping_ = false;
   }
   if (byte >= 0x80) {
     if (utf8_) {
       StartUtf8(byte);
     } else if (const unsigned char mapped = singleByteHigh_[byte - 0x80u]; mapped != 0) {
-      sink.Put(Key::Char(mapped));
+      Emit(Key::Char(mapped), sink);
     }
     return;
   }
@@ -99,7 +131,7 @@ void KeyDecoder::Ground(unsigned char byte, KeySink& sink) {
     Control(byte, sink);
     return;
   }
-  sink.Put(Key::Char(byte));
+  Emit(Key::Char(byte), sink);
 }
 
 // Only the shortest forms of U+0000..U+10FFFF without surrogates are taken:
@@ -123,32 +155,33 @@ void KeyDecoder::StartUtf8(unsigned char lead) {
 
 void KeyDecoder::PutCodePoint(char32_t codePoint, KeySink& sink) {
   const int byte = codepage::ByteOf(codePoint);
-  if (byte >= 0) sink.Put(Key::Char(static_cast<unsigned char>(byte)));
+  if (byte >= 0) Emit(Key::Char(static_cast<unsigned char>(byte)), sink);
 }
 
 void KeyDecoder::Control(unsigned char byte, KeySink& sink) {
   switch (byte) {
     case kNul:
+      Emit(Key::Extended(scan::kCtrlSpace), sink);
       return;
     case kCtrlC:
-      sink.Put(Key::Break());
+      Emit(Key::Break(), sink);
       return;
     case kBackspace:
     case kDel:
-      sink.Put(Key::Char(kBackspace));
+      Emit(Key::Char(kBackspace), sink);
       return;
     case kCr:
       afterCr_ = true;
-      sink.Put(Key::Char(kCr));
+      Emit(Key::Char(kCr), sink);
       return;
     case kLf:
-      sink.Put(Key::Char(kCr));
+      Emit(Key::Char(kCr), sink);
       return;
     case kEsc:
       state_ = State::kEscape;
       return;
     default:
-      sink.Put(Key::Char(byte));  // the line editor decides
+      Emit(Key::Char(byte), sink);  // the line editor decides
       return;
   }
 }
@@ -160,21 +193,29 @@ void KeyDecoder::Escape(unsigned char byte, KeySink& sink) {
       return;
     case 'O':
       StartSequence(State::kSs3);
+      altLetter_ = byte;
+      return;
+    case 'P':  // DCS
+    case 'X':  // SOS
+      state_ = State::kString;
+      altLetter_ = byte;
       return;
     case ']':  // OSC
-    case 'P':  // DCS
     case '_':  // APC
     case '^':  // PM
-    case 'X':  // SOS
       state_ = State::kString;
       return;
     case kEsc:
       // Nothing came between the two, so the first was the Esc key.
-      sink.Put(Key::Char(kEsc));
+      Emit(Key::Char(kEsc), sink);
       return;
     default:
-      // An Alt-key (or CAN/SUB cancelling): no key of ours.
+      // Alt with a letter or digit; any other Alt-key (or CAN/SUB
+      // cancelling) is no key of ours.
       state_ = State::kGround;
+      if (const unsigned char scan = keyseq::ScanOfAlt(byte); scan != 0) {
+        Emit(Key::Extended(scan), sink);
+      }
       return;
   }
 }
@@ -217,6 +258,7 @@ void KeyDecoder::Sequence(unsigned char byte, KeySink& sink) {
   if (byte >= 0x80) {
     // Terminals send only ASCII in a sequence: this is typed text.
     state_ = State::kGround;
+    dropping_ = false;
     Ground(byte, sink);
     return;
   }
@@ -225,7 +267,7 @@ void KeyDecoder::Sequence(unsigned char byte, KeySink& sink) {
     state_ = State::kGround;
     if (const unsigned char scan = keyseq::ScanOfLinuxFunction(byte);
         scan != 0 && !sequenceForeign_) {
-      sink.Put(Key::Extended(scan));
+      Emit(Key::Extended(scan), sink);
     }
     return;
   }
@@ -264,7 +306,7 @@ void KeyDecoder::FinishSequence(unsigned char finalByte, KeySink& sink) {
   const std::span<const std::uint16_t> params(params_.data(), paramCount_);
   const unsigned char scan = kind == State::kCsi ? keyseq::ScanOfCsi(finalByte, params)
                                                  : keyseq::ScanOfSs3(finalByte, params);
-  if (scan != 0) sink.Put(Key::Extended(scan));
+  if (scan != 0) Emit(Key::Extended(scan), sink);
 }
 
 void KeyDecoder::String(unsigned char byte, KeySink& sink) {

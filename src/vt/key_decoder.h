@@ -26,6 +26,9 @@ class KeyDecoder {
   // A sequence cut off by the timeout may still trickle in over a slow link:
   // what continues it within this time of its last byte is swallowed too.
   static constexpr std::uint64_t kLateTailMs = 500;
+  // A character's bytes come in one write, so a split one is whole well
+  // within this; a broken one must not hold up a wait for ever.
+  static constexpr std::uint64_t kSplitCharacterMs = 500;
 
   // UTF-8 input by default; for a single-byte locale, the code point of each
   // input byte 0x80..0xFF (0 where the byte stands for nothing).
@@ -39,6 +42,12 @@ class KeyDecoder {
   void Tick(std::uint64_t nowMs, KeySink& sink);
   // When Tick is due, while something is held back.
   std::optional<std::uint64_t> Deadline() const;
+  // A key has begun to arrive (an ESC, part of a sequence or of a character)
+  // and is not being dropped.
+  bool KeyStarted() const { return Holding() && !dropping_; }
+  // The key that has begun to arrive is thrown away, with the bytes of it
+  // still to come; what follows it is decoded as usual.
+  void DropStarted();
 
  private:
   enum class State : std::uint8_t {
@@ -52,6 +61,8 @@ class KeyDecoder {
     kStringEscape,   // ESC inside a string: ST or a new sequence
   };
 
+  bool Holding() const;
+  void Emit(Key key, KeySink& sink);
   void Byte(unsigned char byte, KeySink& sink);
   void Ground(unsigned char byte, KeySink& sink);
   void Control(unsigned char byte, KeySink& sink);
@@ -62,13 +73,17 @@ class KeyDecoder {
   void String(unsigned char byte, KeySink& sink);
   void StartSequence(State state);
   bool ContinueLate(State late, unsigned char byte, KeySink& sink);
-  static void PutCodePoint(char32_t codePoint, KeySink& sink);
+  void PutCodePoint(char32_t codePoint, KeySink& sink);
 
   State state_ = State::kGround;
   std::uint64_t heldSinceMs_ = 0;  // time of the last byte of what is held
   bool afterCr_ = false;
   // What timed out last (kEscape: a settled Esc), while its tail may follow.
   State late_ = State::kGround;
+  // ESC O, P or X with nothing after it yet: Alt with that letter, unless a
+  // sequence or string follows within the timeout.
+  unsigned char altLetter_ = 0;
+  bool dropping_ = false;  // the key being held goes nowhere
 
   // A single-byte locale: the code page 852 byte of each input byte 0x80..0xFF.
   bool utf8_ = true;

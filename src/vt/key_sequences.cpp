@@ -1,6 +1,7 @@
 #include "vt/key_sequences.h"
 
 #include <array>
+#include <string_view>
 
 #include "console/key.h"
 
@@ -129,9 +130,21 @@ unsigned char ScanOfRxvtArrow(unsigned char finalByte, std::span<const std::uint
   return Pick(kRxvtArrows[static_cast<std::size_t>(finalByte - 'a')], modifier);
 }
 
+// The PC numbers the letter keys row by row, as they sit on the keyboard.
+struct LetterRow {
+  std::string_view keys;
+  unsigned char first;
+};
+constexpr std::array<LetterRow, 3> kLetterRows = {{
+    {"qwertyuiop", scan::kAltQ},
+    {"asdfghjkl", scan::kAltA},
+    {"zxcvbnm", scan::kAltZ},
+}};
+
 }  // namespace
 
 unsigned char ScanOfCsi(unsigned char finalByte, std::span<const std::uint16_t> params) {
+  if (finalByte == 'Z') return params.empty() ? scan::kShiftTab : 0;
   switch (finalByte) {
     case '~':
     case '^':
@@ -157,6 +170,18 @@ unsigned char ScanOfSs3(unsigned char finalByte, std::span<const std::uint16_t> 
 unsigned char ScanOfLinuxFunction(unsigned char finalByte) {
   if (finalByte < 'A' || finalByte > 'E') return 0;
   return Function(finalByte - 'A' + 1).plain;
+}
+
+unsigned char ScanOfAlt(unsigned char key) {
+  // Alt-1..9 come first, Alt-0 last, as the digits sit on the keyboard.
+  if (key >= '1' && key <= '9') return static_cast<unsigned char>(scan::kAlt1 + (key - '1'));
+  if (key == '0') return static_cast<unsigned char>(scan::kAlt1 + 9);
+  if (key >= 'A' && key <= 'Z') key = static_cast<unsigned char>(key - 'A' + 'a');
+  for (const LetterRow& row : kLetterRows) {
+    const std::size_t at = row.keys.find(static_cast<char>(key));
+    if (at != std::string_view::npos) return static_cast<unsigned char>(row.first + at);
+  }
+  return 0;
 }
 
 }  // namespace longdiv::keyseq

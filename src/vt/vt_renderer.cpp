@@ -17,6 +17,7 @@ int ColourCode(std::uint8_t colour, int normalBase, int brightBase, int defaultC
 }
 
 constexpr Cell kBlank{' ', kDefaultColour, kDefaultColour};
+constexpr std::uint8_t kNormalForeground = 7;
 constexpr std::string_view kEsc = "\x1b[";
 // Plain characters are a cheaper move than CUF only over a few bytes.
 constexpr std::size_t kMaxOverwrite = 8;
@@ -43,9 +44,11 @@ void VtRenderer::SetSize(int columns, int rows) {
 int VtRenderer::VisibleColumns() const { return std::min(columns_, Screen::kColumns); }
 int VtRenderer::VisibleRows() const { return std::min(rows_, Screen::kRows); }
 
-// A cell as it looks: a blank shows no foreground.
+// A cell as it looks: a blank shows no foreground. The PC's normal light
+// grey is the terminal's own foreground, readable on light themes too.
 Cell VtRenderer::Shown(const Cell& cell) const {
   if (blank_[cell.ch]) return {' ', kDefaultColour, cell.background};
+  if (cell.foreground == kNormalForeground) return {cell.ch, kDefaultColour, cell.background};
   return cell;
 }
 

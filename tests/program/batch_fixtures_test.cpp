@@ -9,7 +9,7 @@
 #include <ostream>
 #include <string>
 
-#include "program/program_run.h"
+#include "support/program_run.h"
 
 namespace longdiv::testing {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "program/program_run.h"
+#include "support/program_run.h"
 
 namespace longdiv::testing {
 namespace {

@@ -34,10 +34,12 @@ if command -v groff >/dev/null; then
   warnings=$(groff -man -Tutf8 -ww -z "$page" 2>&1)
   [ -z "$warnings" ] || fail "groff warns about the page:"$'\n'"$warnings"
   text=$(groff -man -Tutf8 "$page" 2>/dev/null | sed 's/.\x08//g')
-  # What the page must tell: the sections, and the limits.
+  # What the page must tell: the sections, and the limits. Justified lines
+  # may stretch any space, so the phrases are looked for with single spaces.
+  squeezed=$(tr -s ' ' <<<"$text")
   for needed in NAME SYNOPSIS KEYS 'BATCH USE' 'EXIT STATUS' LIMITS \
       '124' '1 to 32767' '1 to 15 decimal places' '126 characters'; do
-    grep -qF -- "$needed" <<<"$text" || fail "the rendered page lacks \"$needed\""
+    grep -qF -- "$needed" <<<"$squeezed" || fail "the rendered page lacks \"$needed\""
   done
   for status in 0 1 2 255; do
     grep -qE "^ +$status( |$)" <<<"$text" || fail "the page lists no exit status $status"

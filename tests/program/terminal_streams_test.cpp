@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "program/program_run.h"
+#include "support/program_run.h"
 
 namespace longdiv::testing {
 namespace {

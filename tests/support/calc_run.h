@@ -8,6 +8,7 @@
 #include "calc/division_state.h"
 #include "calc/main_cycle.h"
 #include "console/console.h"
+#include "support/screen_text.h"
 #include "support/scripted_device.h"
 
 namespace longdiv::testing {
@@ -32,13 +33,7 @@ struct CalcRun {
   const Screen& screen() const { return ConsoleScreen(); }
 
   // A row's bytes (code page 852) with trailing blanks cut.
-  std::string Row(int row) const {
-    std::string text;
-    for (int column = 1; column <= Screen::kColumns; ++column) {
-      text.push_back(static_cast<char>(screen().At(column, row).ch));
-    }
-    return text.erase(text.find_last_not_of(' ') + 1);
-  }
+  std::string Row(int row) const { return RowText(screen(), row); }
 
   // The text from column to the end of the row, trailing blanks cut.
   std::string RowFrom(int column, int row) const {

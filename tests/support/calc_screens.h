@@ -9,16 +9,11 @@
 
 #include "console/screen.h"
 #include "support/cp852.h"
+#include "support/screen_text.h"
 
 namespace longdiv::testing {
 
-inline std::string RowOf(const Screen& screen, int row) {
-  std::string text;
-  for (int column = 1; column <= Screen::kColumns; ++column) {
-    text.push_back(static_cast<char>(screen.At(column, row).ch));
-  }
-  return text.erase(text.find_last_not_of(' ') + 1);
-}
+inline std::string RowOf(const Screen& screen, int row) { return RowText(screen, row); }
 
 // Rows 1.. as given, byte for byte; every later row blank.
 inline ::testing::AssertionResult ScreenShows(const Screen& screen,

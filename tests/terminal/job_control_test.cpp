@@ -6,8 +6,8 @@
 #include <csignal>
 #include <optional>
 
+#include "support/pty_terminal.h"
 #include "terminal/longdiv_session.h"
-#include "terminal/pty_terminal.h"
 
 namespace longdiv::testing {
 namespace {

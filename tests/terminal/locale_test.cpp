@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "support/pty_terminal.h"
 #include "terminal/longdiv_session.h"
-#include "terminal/pty_terminal.h"
 
 namespace longdiv::testing {
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "terminal/pty_terminal.h"
+#include "support/pty_terminal.h"
 
 namespace longdiv::testing {
 

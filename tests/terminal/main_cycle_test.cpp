@@ -5,9 +5,10 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <string_view>
 
+#include "support/pty_terminal.h"
 #include "terminal/longdiv_session.h"
-#include "terminal/pty_terminal.h"
 
 namespace longdiv::testing {
 namespace {
@@ -46,8 +47,9 @@ TEST(TerminalMainCycleTest, DivisorThatIsNoNumberBringsTheRedWarningThenThePromp
   EXPECT_GE(Clock::now() - typed, 1450ms);
   ASSERT_TRUE(WaitForPrompt(*terminal, kReactTimeout)) << terminal->Dump();
   EXPECT_EQ(terminal->Row(10), "");
-  // The warning leaves light grey in force.
-  ExpectColour(*terminal, 1, 1, kPromptRow1, 7);
+  // The warning leaves light grey in force: the terminal's own foreground,
+  // never SGR 37, which a light theme shows grey on white.
+  ExpectColour(*terminal, 1, 1, kPromptRow1, std::nullopt);
 }
 
 TEST(TerminalMainCycleTest, DivisionIsWorkedOutAndAKeyBringsThePromptBack) {
@@ -65,6 +67,47 @@ TEST(TerminalMainCycleTest, DivisionIsWorkedOutAndAKeyBringsThePromptBack) {
   ASSERT_TRUE(terminal->Type("x"));
   ASSERT_TRUE(WaitForPrompt(*terminal, kReactTimeout)) << terminal->Dump();
   for (int row = 4; row <= 25; ++row) EXPECT_EQ(terminal->Row(row), "") << "row " << row;
+}
+
+// Keys typed with the Enter are drained before the closing wait, also one
+// still arriving: an Esc whose 50 ms have not passed, a character whose last
+// byte comes only once the closing text shows.
+TEST(TerminalMainCycleTest, KeyStillArrivingWithTheEnterIsDrained) {
+  using namespace std::string_view_literals;
+  struct Case {
+    std::string_view withEnter;
+    std::string_view afterClosing;
+  };
+  for (const Case& c : {Case{"\033"sv, ""sv}, Case{"\xc5"sv, "\x91"sv}}) {
+    auto terminal = StartLongdiv();
+    ASSERT_TRUE(WaitForPrompt(*terminal, kTitleTimeout)) << terminal->Dump();
+    ASSERT_TRUE(terminal->Type("172:19\r" + std::string(c.withEnter)));
+    ASSERT_TRUE(terminal->WaitForText(21, 24, kClosing, kReactTimeout)) << terminal->Dump();
+    ASSERT_TRUE(terminal->Type(c.afterClosing));
+    EXPECT_FALSE(terminal->WaitFor([&] { return ShowsPrompt(*terminal); }, 600ms))
+        << terminal->Dump();
+    EXPECT_EQ(terminal->Row(1), "172:19=9,052631578947368");
+    ASSERT_TRUE(terminal->Type("x"));
+    EXPECT_TRUE(WaitForPrompt(*terminal, kReactTimeout)) << terminal->Dump();
+  }
+}
+
+// Shift-Tab, Alt with a letter or digit and Ctrl-Space are keys without a
+// character: nothing of them lands in the line, and each ends the wait for a key.
+TEST(TerminalMainCycleTest, KeysWithoutACharacterEndTheClosingWait) {
+  using namespace std::string_view_literals;
+  auto terminal = StartLongdiv();
+  ASSERT_TRUE(WaitForPrompt(*terminal, kTitleTimeout)) << terminal->Dump();
+  ASSERT_TRUE(terminal->Type("1\033[Z\033q\033M\0337\0"sv));
+  ASSERT_TRUE(WaitForPrompt(*terminal, kReactTimeout, ':', "1")) << terminal->Dump();
+  ASSERT_TRUE(terminal->Type("72:19\r"));
+  for (const std::string_view key : {"\033[Z"sv, "\033a"sv, "\033K"sv, "\0330"sv, "\0"sv}) {
+    ASSERT_TRUE(terminal->WaitForText(21, 24, kClosing, kReactTimeout)) << terminal->Dump();
+    EXPECT_EQ(terminal->Row(1), "172:19=9,052631578947368");
+    ASSERT_TRUE(terminal->Type(key));
+    ASSERT_TRUE(WaitForPrompt(*terminal, kReactTimeout)) << terminal->Dump();
+    ASSERT_TRUE(terminal->Type("172:19\r"));
+  }
 }
 
 }  // namespace

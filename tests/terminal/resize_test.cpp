@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "support/pty_terminal.h"
 #include "terminal/longdiv_session.h"
-#include "terminal/pty_terminal.h"
 
 namespace longdiv::testing {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "support/pty_terminal.h"
 #include "terminal/longdiv_session.h"
-#include "terminal/pty_terminal.h"
 
 namespace longdiv::testing {
 namespace {

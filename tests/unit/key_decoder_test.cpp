@@ -103,7 +103,7 @@ const std::vector<Case>& Cases() {
       {"overlong nul and edges", "\xc0\x80\xc1\xbf\xe0\x80\x80\xe0\x9f\xbfx", Typed("x")},
       {"low surrogate", "\xed\xbf\xbfx", Typed("x")},
       {"leads F5..F7", "\xf5\x80\x80\x80\xf7\xbf\xbf\xbfx", Typed("x")},
-      {"nul inside a character", "\xc5\0\x91x"sv, Typed("x")},
+      {"nul inside a character", "\xc5\0\x91x"sv, Keys{Ext(3), Ch('x')}},
       {"lead then ascii", "\xc5x", Typed("x")},
       {"cut short then new lead", "\xe2\x82\xc5\x91", Keys{Ch(0x8B)}},
       {"lead then esc sequence", "\xc5\033[A", Keys{kUp}},
@@ -114,7 +114,11 @@ const std::vector<Case>& Cases() {
       {"lf after a key after cr", "\r\033[A\n", Keys{kEnter, kUp, kEnter}},
       {"backspace", "\x7f\x08", Keys{kBackspace, kBackspace}},
       {"ctrl-c is break", "\x03", Keys{Key::Break()}},
-      {"nul dropped", "a\0b"sv, Typed("ab")},
+      {"ctrl-c amid a key",
+       "\033[1;\003"
+       "5A\033\003\033]0;\003\x07x",
+       Keys{Key::Break(), Ext(141), Key::Break(), kEsc, Key::Break(), Ch('x')}},
+      {"nul is ctrl-space", "a\0b"sv, Keys{Ch('a'), Ext(3), Ch('b')}},
       {"other controls", "\x01\x04\x06\x09\x13\x18\x1a\x1c",
        Keys{Ch(1), Ch(4), Ch(6), Ch(9), Ch(19), Ch(24), Ch(26), Ch(28)}},
       {"lone esc", "\033", Keys{kEsc}},
@@ -158,9 +162,14 @@ const std::vector<Case>& Cases() {
       {"focus events", "\033[Ix\033[O", Typed("x")},
       {"x10 mouse", "\033[M !!x", Typed("x")},
       {"sgr mouse", "\033[<0;10;5Mx\033[<0;10;5m", Typed("x")},
-      {"unknown csi", "\033[?1;2c\033[5;5;5~\033[99~\033[1 q\033[1:5A\033[1;99A\033[2;5Ax\033[Z",
+      {"shift-tab", "\033[Z\033[2Zx", Keys{Ext(15), Ch('x')}},
+      {"unknown csi", "\033[?1;2c\033[5;5;5~\033[99~\033[1 q\033[1:5A\033[1;99A\033[2;5Ax",
        Typed("x")},
-      {"alt keys", "\033a\033\r\033 \033\xc3\xa9x\033\x7f", Typed("x")},
+      {"alt letters and digits",
+       "\033q\033o\033p\033a\033l\033z\033m\033Q\033A\033L\033Z\033M\0331\0339\0330\033x",
+       Keys{Ext(16), Ext(24), Ext(25), Ext(30), Ext(38), Ext(44), Ext(50), Ext(16), Ext(30),
+            Ext(38), Ext(44), Ext(50), Ext(120), Ext(128), Ext(129), Ext(45)}},
+      {"alt with other keys", "\033\r\033 \033-\033\xc3\xa9x\033\x7f", Typed("x")},
       {"osc to bel and st", "\033]0;title\x07x\033]52;c;YQ==\033\\y", Typed("xy")},
       {"dcs apc pm sos", "\033Pq#0\033\\\033_a\033\\\033^b\033\\\033Xc\033\\x", Typed("x")},
       // Malformed sequences.
@@ -246,7 +255,8 @@ std::set<std::string> KnownKeySequences() {
       const bool printable =
           std::all_of(one.begin() + 1, one.end(), [](char b) { return b >= 0x20 && b < 0x7F; });
       const Keys keys = SentWhole(one);
-      if (printable && keys.size() == 1 && keys[0].kind == Key::Kind::Extended) {
+      // Not Alt with a key, which slowly is an Esc and the key typed.
+      if (printable && one.size() > 2 && keys.size() == 1 && keys[0].kind == Key::Kind::Extended) {
         sequences.emplace(one);
       }
       at = next;
@@ -283,6 +293,46 @@ TEST(KeyDecoderTiming, LoneEscComesAtExactly50Ms) {
   EXPECT_EQ(Describe(sink.keys), "#27");
 }
 
+// Alt sends ESC and the key at once; the same key after the timeout is an Esc
+// and then the key typed.
+TEST(KeyDecoderTiming, AltKeyIsEscAndItsKeyWithinTheTimeout) {
+  struct AltCase {
+    std::string_view key;
+    std::uint64_t afterMs;
+    std::string_view keys;
+  };
+  for (const AltCase& c : {AltCase{"a", kTimeout - 1, "E30"}, AltCase{"a", kTimeout, "#27 a"},
+                           AltCase{"7", kTimeout - 1, "E126"}, AltCase{"7", kTimeout, "#27 7"}}) {
+    KeyDecoder decoder;
+    Recorder sink;
+    decoder.Feed(Bytes("\033"), kStart, sink);
+    decoder.Feed(Bytes(c.key), kStart + c.afterMs, sink);
+    decoder.Tick(kStart + c.afterMs + kTimeout, sink);
+    EXPECT_EQ(Describe(sink.keys), c.keys) << c.key << " after " << c.afterMs << " ms";
+  }
+}
+
+// ESC O, P and X begin sequences and strings too: they are Alt with the
+// letter once nothing follows them in time.
+TEST(KeyDecoderTiming, AltWithTheLettersThatBeginSequences) {
+  struct AltCase {
+    std::string_view bytes;
+    std::string_view keys;
+  };
+  for (const AltCase& c :
+       {AltCase{"\033O", "E24"}, AltCase{"\033P", "E25"}, AltCase{"\033X", "E45"},
+        AltCase{"\033Pq", ""}, AltCase{"\033X\033\\", ""}}) {
+    KeyDecoder decoder;
+    Recorder sink;
+    decoder.Feed(Bytes(c.bytes), kStart, sink);
+    decoder.Tick(kStart + kTimeout - 1, sink);
+    EXPECT_EQ(Describe(sink.keys), "") << Describe(Typed(c.bytes));
+    decoder.Tick(kStart + kTimeout, sink);
+    EXPECT_EQ(Describe(sink.keys), c.keys) << Describe(Typed(c.bytes));
+    EXPECT_EQ(decoder.Deadline(), std::nullopt);
+  }
+}
+
 TEST(KeyDecoderTiming, FeedSettlesWhatTimedOut) {
   KeyDecoder decoder;
   Recorder sink;
@@ -304,7 +354,7 @@ TEST(KeyDecoderTiming, LateTailIsSwallowedUpToWhatCannotContinueIt) {
       {"\033", "[A", "#27"},           {"\033", "OP", "#27"},          {"\033", "[1;5Ax", "#27 x"},
       {"\033", "x", "#27 x"},          {"\033", "\033[B", "#27 E80"},  {"\033[", "[A", ""},
       {"\033[1;", "5Ax", "x"},         {"\033[1;", "\r5A", "#13 5 A"}, {"\033[1;", "\x7f", "#8"},
-      {"\033[1;", "\xc3\xa1", "#160"}, {"\033O", "Px", "x"},           {"\033[[", "Ax", "x"},
+      {"\033[1;", "\xc3\xa1", "#160"}, {"\033O", "Px", "E24 x"},       {"\033[[", "Ax", "x"},
   };
   for (const LateCase& c : cases) {
     KeyDecoder decoder;
@@ -342,7 +392,7 @@ TEST(KeyDecoderTiming, EachHeldByteMovesTheDeadline) {
 
 TEST(KeyDecoderTiming, UnfinishedSequenceIsDroppedAtTimeout) {
   for (const std::string_view unfinished :
-       {"\033[1;5"sv, "\033O"sv, "\033[["sv, "\033[M!"sv, "\033]0;title"sv, "\033P\033"sv,
+       {"\033[1;5"sv, "\033["sv, "\033[["sv, "\033[M!"sv, "\033]0;title"sv, "\033P\033"sv,
         "\033Pq#0;2;0;0;0"sv, std::string_view(kManyParams).substr(0, 400)}) {
     KeyDecoder decoder;
     Recorder sink;
@@ -356,13 +406,69 @@ TEST(KeyDecoderTiming, UnfinishedSequenceIsDroppedAtTimeout) {
   }
 }
 
-TEST(KeyDecoderTiming, CharacterSplitAcrossSlowReadsHoldsNoDeadline) {
+// A character split across slow reads is still joined; one whose rest never
+// comes is given up, so that nothing waits on it for ever.
+TEST(KeyDecoderTiming, SplitCharacterIsHeldHalfASecond) {
+  constexpr std::uint64_t kHold = KeyDecoder::kSplitCharacterMs;
+  for (const std::uint64_t gap : {kHold - 1, kHold}) {
+    KeyDecoder decoder;
+    Recorder sink;
+    decoder.Feed(Bytes("\xc5"), kStart, sink);
+    EXPECT_EQ(decoder.Deadline(), kStart + kHold);
+    decoder.Tick(kStart + gap, sink);
+    decoder.Feed(Bytes("\x91x"), kStart + gap, sink);
+    EXPECT_EQ(Describe(sink.keys), gap < kHold ? "#139 x" : "x") << gap;
+    EXPECT_EQ(decoder.Deadline(), std::nullopt);
+  }
+}
+
+// A drain asks whether a key has begun to arrive, and throws away the one
+// that has, together with its bytes still to come; the key after it counts.
+TEST(KeyDecoderDrain, KeyStartedIsDroppedWithItsRest) {
+  struct DropCase {
+    std::string_view held;
+    std::string_view rest;  // within the timeout
+    std::string_view keys;
+  };
+  const DropCase cases[] = {
+      {"\033", "", ""},
+      {"\033", "x", ""},
+      {"\033", "[Ax", "x"},
+      {"\033", "\033x", "E45"},
+      {"\033[1;", "5C\033[D", "E75"},
+      {"\033O", "", ""},
+      {"\033P", "q#0\033\\x", "x"},
+      {"\033[M", " !!x", "x"},
+      {"\xc5", "\x91x", "x"},
+      {"\xe2\x82", "\xacx", "x"},
+      {"\xc5", "x", "x"},
+      {"\033", "\x03", "Break"},
+  };
+  for (const DropCase& c : cases) {
+    KeyDecoder decoder;
+    Recorder sink;
+    decoder.Feed(Bytes(c.held), kStart, sink);
+    EXPECT_TRUE(decoder.KeyStarted()) << Describe(Typed(c.held));
+    decoder.DropStarted();
+    EXPECT_FALSE(decoder.KeyStarted()) << Describe(Typed(c.held));
+    decoder.Feed(Bytes(c.rest), kStart + 10, sink);
+    decoder.Tick(kStart + 10 + KeyDecoder::kSplitCharacterMs, sink);
+    EXPECT_EQ(Describe(sink.keys), c.keys)
+        << Describe(Typed(c.held)) << " then " << Describe(Typed(c.rest));
+  }
+}
+
+TEST(KeyDecoderDrain, NothingStartedBetweenKeys) {
   KeyDecoder decoder;
   Recorder sink;
-  decoder.Feed(Bytes("\xc5"), kStart, sink);
-  EXPECT_EQ(decoder.Deadline(), std::nullopt);
-  decoder.Feed(Bytes("\x91"), kStart + 5000, sink);
-  EXPECT_EQ(sink.keys, Keys{Ch(0x8B)});
+  EXPECT_FALSE(decoder.KeyStarted());
+  for (const std::string_view whole : {"a"sv, "\033[A"sv, "\xc5\x91"sv, "\033]0;t\x07"sv}) {
+    decoder.Feed(Bytes(whole), kStart, sink);
+    EXPECT_FALSE(decoder.KeyStarted()) << Describe(Typed(whole));
+    decoder.DropStarted();  // nothing to drop: the next key counts
+  }
+  decoder.Feed(Bytes("b"), kStart, sink);
+  EXPECT_EQ(Describe(sink.keys), "a E72 #139 b");
 }
 
 TEST(KeyDecoderSingleByte, HighBytesGoThroughTheTable) {

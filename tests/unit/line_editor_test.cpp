@@ -12,6 +12,7 @@
 #include "console/screen.h"
 #include "support/calc_screens.h"
 #include "support/cp852.h"
+#include "support/screen_text.h"
 #include "support/scripted_device.h"
 
 namespace longdiv {
@@ -69,13 +70,7 @@ struct EditorOnScreen {
 
   std::string Line() const { return std::string(editor.Line().View()); }
 
-  std::string Row(int row) const {
-    std::string text;
-    for (int column = 1; column <= Screen::kColumns; ++column) {
-      text.push_back(static_cast<char>(screen.At(column, row).ch));
-    }
-    return text.erase(text.find_last_not_of(' ') + 1);
-  }
+  std::string Row(int row) const { return testing::RowText(screen, row); }
 };
 
 struct EditCase {
@@ -199,6 +194,42 @@ TEST(LineEditorTest, TheNextLineCanBringBackThePreviousLinesRest) {
     EditorOnScreen e;
     ASSERT_TRUE(e.Feed(Typed("172:19\r")));
     e.editor.Begin();
+    e.Feed(c.keys);
+    EXPECT_EQ(e.Line(), c.line) << c.what;
+  }
+}
+
+// Enter makes the entered line all that is held: nothing of an older, longer
+// line, nor of what was erased before the Enter, comes back.
+TEST(LineEditorTest, OnlyTheLastLineEnteredComesBack) {
+  struct HistoryCase {
+    const char* what;
+    std::vector<std::vector<Key>> lines;  // entered one after the other
+    std::vector<Key> keys;
+    std::string line;
+  };
+  const HistoryCase cases[] = {
+      {"shorter after longer", {Typed("123\r"), Typed("ab\r")}, Press(kCtrlF), "ab"},
+      {"ctrl-d stops at its end",
+       {Typed("123\r"), Typed("ab\r")},
+       Join({Press(kCtrlD), Press(kCtrlD), Press(kCtrlD)}),
+       "ab"},
+      {"typed over, then the rest",
+       {Typed("12345\r"), Typed("abc\r")},
+       Join({Typed("x"), Press(kCtrlF)}),
+       "xbc"},
+      {"erased before the enter",
+       {Join({Typed("abcd"), Press(kBackspace), Press(kBackspace), Typed("\r")})},
+       Press(kCtrlF),
+       "ab"},
+      {"an empty line holds nothing", {Typed("123\r"), Typed("\r")}, Press(kCtrlF), ""},
+  };
+  for (const HistoryCase& c : cases) {
+    EditorOnScreen e;
+    for (const std::vector<Key>& line : c.lines) {
+      ASSERT_TRUE(e.Feed(line)) << c.what;
+      e.editor.Begin();
+    }
     e.Feed(c.keys);
     EXPECT_EQ(e.Line(), c.line) << c.what;
   }

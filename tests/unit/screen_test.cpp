@@ -6,19 +6,15 @@
 #include <string>
 #include <string_view>
 
+#include "support/screen_text.h"
+
 namespace longdiv {
 namespace {
 
+using testing::RowText;
+
 void WriteAll(Screen& screen, std::string_view bytes) {
   for (char c : bytes) screen.Write(static_cast<unsigned char>(c));
-}
-
-std::string RowText(const Screen& screen, int row) {
-  std::string text;
-  for (int column = 1; column <= Screen::kColumns; ++column) {
-    text.push_back(static_cast<char>(screen.At(column, row).ch));
-  }
-  return text.erase(text.find_last_not_of(' ') + 1);
 }
 
 void ExpectCursor(const Screen& screen, int column, int row) {

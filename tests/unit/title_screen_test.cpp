@@ -9,6 +9,7 @@
 #include "console/key.h"
 #include "support/calc_run.h"
 #include "support/calc_screens.h"
+#include "support/screen_text.h"
 #include "support/scripted_device.h"
 
 namespace longdiv {
@@ -37,13 +38,7 @@ std::string BoxRow(int before, const std::string& text) {
 }
 
 // The whole row, all 80 cells.
-std::string FullRow(const Screen& screen, int row) {
-  std::string text;
-  for (int column = 1; column <= Screen::kColumns; ++column) {
-    text.push_back(static_cast<char>(screen.At(column, row).ch));
-  }
-  return text;
-}
+std::string FullRow(const Screen& screen, int row) { return testing::FullRowText(screen, row); }
 
 class TitleScreenTest : public ::testing::Test {
  protected:

@@ -1,4 +1,4 @@
-#include "program/program_run.h"
+#include "support/program_run.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -15,6 +15,8 @@
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+
+#include "support/child_process.h"
 
 namespace longdiv::testing {
 namespace {
@@ -80,24 +82,17 @@ void CloseFd(int& fd) {
   fd = -1;
 }
 
-std::vector<char*> Pointers(std::vector<std::string>& texts) {
-  std::vector<char*> pointers;
-  for (std::string& text : texts) pointers.push_back(text.data());
-  pointers.push_back(nullptr);
-  return pointers;
-}
-
 // The child ends with the harness's ends of its streams closed (all are
 // close-on-exec) and SIGPIPE at its default again.
 pid_t Spawn(const ProgramRun& run, int in, int out, int err) {
-  std::vector<std::string> argv = {LONGDIV_BINARY};
+  std::vector<std::string> argv = {run.program};
   argv.insert(argv.end(), run.args.begin(), run.args.end());
   std::vector<std::string> env = run.env;
   for (const char* name : kPassedThrough) {
     if (const char* value = std::getenv(name)) env.push_back(std::string(name) + "=" + value);
   }
-  std::vector<char*> argvPointers = Pointers(argv);
-  std::vector<char*> envPointers = Pointers(env);
+  std::vector<char*> argvPointers = ExecPointers(argv);
+  std::vector<char*> envPointers = ExecPointers(env);
   const pid_t pid = fork();
   if (pid < 0) Fail("fork");
   if (pid == 0) {

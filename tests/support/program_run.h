@@ -45,6 +45,7 @@ struct StreamSetup {
 };
 
 struct ProgramRun {
+  std::string program = LONGDIV_BINARY;
   std::vector<std::string> args;
   std::string input;
   // The whole environment besides the sanitizer settings, which pass through.

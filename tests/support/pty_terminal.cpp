@@ -1,4 +1,4 @@
-#include "terminal/pty_terminal.h"
+#include "support/pty_terminal.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -20,6 +20,8 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+
+#include "support/child_process.h"
 
 namespace longdiv::testing {
 namespace {
@@ -81,11 +83,7 @@ void ReportEnd(int fd, std::int32_t status, const rusage& usage) {
   sigset_t none;
   sigemptyset(&none);
   sigprocmask(SIG_SETMASK, &none, nullptr);
-  dup2(slave, STDIN_FILENO);
-  dup2(slave, STDOUT_FILENO);
-  dup2(slave, STDERR_FILENO);
-  execve(argv[0], argv, envp);
-  _exit(127);
+  ExecWithStreams(slave, slave, slave, argv, envp);
 }
 
 // The session leader, as a shell would be: the program is its foreground job,
@@ -120,13 +118,6 @@ void ReportEnd(int fd, std::int32_t status, const rusage& usage) {
     }
     Report(report, status);
   }
-}
-
-std::vector<char*> Pointers(std::vector<std::string>& texts) {
-  std::vector<char*> pointers;
-  for (std::string& text : texts) pointers.push_back(text.data());
-  pointers.push_back(nullptr);
-  return pointers;
 }
 
 void AppendUtf8(std::string& out, std::uint32_t c) {
@@ -237,8 +228,8 @@ void PtyTerminal::Start(const PtyOptions& options) {
   std::vector<std::string> args{options.program};
   args.insert(args.end(), options.args.begin(), options.args.end());
   std::vector<std::string> env = options.env;
-  const std::vector<char*> argv = Pointers(args);
-  const std::vector<char*> envp = Pointers(env);
+  const std::vector<char*> argv = ExecPointers(args);
+  const std::vector<char*> envp = ExecPointers(env);
 
   int slave = -1;
   winsize size = SizeOf(columns_, rows_);
