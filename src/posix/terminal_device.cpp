@@ -77,6 +77,7 @@ Key TerminalDevice::KeyQueue::Pop() {
 
 TerminalDevice::TerminalDevice()
     : glyphs_(GlyphTableForLocale()), decoder_(DecoderForLocale()), output_(glyphs_) {
+  out_.reserve(VtRenderer::kCapacity);
   if (isatty(kIn) == 0 || isatty(kOut) == 0) Refuse("a bemenet vagy a kimenet nem terminál");
   if (gDevice != nullptr || tcgetattr(kIn, &gSaved) != 0) Refuse("a terminál nem állítható be");
   if (!signals::Install()) Refuse("a terminál nem állítható be");
@@ -113,7 +114,7 @@ void TerminalDevice::EnterRaw() {
   tcsetattr(kIn, TCSADRAIN, &raw);
   gRaw = true;
   signals::ArmFatalRestore(kIn, gSaved);
-  Send(kAutowrapOff);
+  out_.append(kAutowrapOff);  // goes out with the next frame
 }
 
 // Puts the terminal back as found, the cursor at the console cursor and the
@@ -121,7 +122,11 @@ void TerminalDevice::EnterRaw() {
 void TerminalDevice::LeaveRaw() {
   ToneOff();
   if (!gRaw) return;
-  Send(output_.Leave());
+  // The last changes go out with the restore, in one write.
+  TakeFrame();
+  out_.append(output_.Leave());
+  Send(out_);
+  out_.clear();
   tcsetattr(kIn, TCSADRAIN, &gSaved);
   gRaw = false;
   signals::DisarmFatalRestore();
@@ -146,9 +151,19 @@ void TerminalDevice::UpdateSize() {
   }
 }
 
-void TerminalDevice::Redraw() {
-  output_.Invalidate();
-  if (!Send(output_.Redraw())) Leave(1);
+void TerminalDevice::TakeFrame() {
+  if (screen_ == nullptr || !changed_) return;
+  changed_ = false;
+  out_.append(output_.Render(*screen_));
+}
+
+void TerminalDevice::Flush(std::string_view after) {
+  TakeFrame();
+  out_.append(after);
+  if (out_.empty()) return;
+  const bool sent = Send(out_);
+  out_.clear();
+  if (!sent) Leave(1);
 }
 
 void TerminalDevice::HandleSignals() {
@@ -158,7 +173,9 @@ void TerminalDevice::HandleSignals() {
   if (signals::TakeResize()) {
     EnterRaw();  // after a stop by anyone, the shell has had the terminal
     UpdateSize();
-    Redraw();
+    // Redrawn whole at the next wait, which a signal during one ends.
+    output_.Invalidate();
+    changed_ = true;
   }
 }
 
@@ -209,9 +226,12 @@ void TerminalDevice::ReadInto(KeySink& sink, std::size_t maxBytes) {
   }
 }
 
+// Only noted: what changed goes out when the program next waits or ends, so
+// that a whole division screen costs one write.
 void TerminalDevice::Show(const Screen& screen) {
+  screen_ = &screen;
+  changed_ = true;
   HandleSignals();
-  if (!Send(output_.Render(screen))) Leave(1);
 }
 
 bool TerminalDevice::KeyWaiting() {
@@ -220,6 +240,7 @@ bool TerminalDevice::KeyWaiting() {
   // the Enter, say): let it come in, at most its timeout, so that a drain
   // takes it. One that turns out to be no key leaves nothing waiting.
   while (queue_.Empty() && !queue_.breakSeen && decoder_.KeyStarted()) {
+    Flush();
     Service(decoder_.Deadline().value_or(NowMs()));
   }
   return !queue_.Empty() || queue_.breakSeen;
@@ -236,6 +257,7 @@ Key TerminalDevice::ReadKey() {
     HandleSignals();
     if (queue_.breakSeen) return Key::Break();
     if (!queue_.Empty()) return queue_.Pop();
+    Flush();
     Service(kNoDeadline);
   }
 }
@@ -243,13 +265,16 @@ Key TerminalDevice::ReadKey() {
 void TerminalDevice::Pause(std::uint16_t milliseconds) {
   const std::uint64_t deadline = NowMs() + milliseconds;
   do {
+    Flush();
     Service(deadline);
   } while (NowMs() < deadline);
 }
 
+// The warning is on screen as its tone starts; without a speaker its bell
+// goes in the same write.
 void TerminalDevice::ToneOn(std::uint16_t hertz) {
-  if (hertz < kLowestTone || SpeakerOn(hertz)) return;
-  Send("\a");
+  const bool bell = hertz >= kLowestTone && !SpeakerOn(hertz);
+  Flush(bell ? "\a" : "");
 }
 
 void TerminalDevice::ToneOff() { SpeakerOff(); }

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "console/device.h"
@@ -65,7 +66,10 @@ class TerminalDevice final : public Device {
   void Suspend();
   void EnterRaw();
   void LeaveRaw();
-  void Redraw();
+  // Brings the terminal up to date in one write: the bytes owed (autowrap
+  // off after entering raw mode), the screen's changes, then `after`.
+  void Flush(std::string_view after = {});
+  void TakeFrame();
   void UpdateSize();
   bool Send(std::string_view bytes);
   [[noreturn]] void Leave(int code);
@@ -75,6 +79,9 @@ class TerminalDevice final : public Device {
   KeyDecoder decoder_;
   VtRenderer output_;
   KeyQueue queue_;
+  const Screen* screen_ = nullptr;  // the console's, once it has shown one
+  bool changed_ = false;            // since the last flush
+  std::string out_;                 // what the next write holds
 };
 
 }  // namespace longdiv
