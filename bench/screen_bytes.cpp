@@ -1,7 +1,8 @@
 // Output per division screen: the bytes longdiv writes to the terminal from
 // the Enter that ends the line until the closing texts stand, against the
 // visible text of the screen it leaves: the UTF-8 bytes of its non-blank
-// cells, read from a terminal emulator fed the same bytes.
+// cells, read from a terminal emulator fed the same bytes. Also the write(2)
+// calls it took, counted by the kernel (syscw in /proc/PID/io).
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vterm.h>
@@ -9,6 +10,7 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -109,6 +111,17 @@ void Expect(bool done, const std::string& what) {
   if (!done) throw std::runtime_error("longdiv: " + what);
 }
 
+// The write(2) calls the process has made so far.
+long WritesSoFar(pid_t pid) {
+  std::ifstream io("/proc/" + std::to_string(pid) + "/io");
+  for (std::string field; io >> field;) {
+    long value = 0;
+    if (!(io >> value)) break;
+    if (field == "syscw:") return value;
+  }
+  throw std::runtime_error("no write count in /proc/" + std::to_string(pid) + "/io");
+}
+
 }  // namespace
 
 bool MeasureScreenBytes(const Setup& setup) {
@@ -127,10 +140,12 @@ bool MeasureScreenBytes(const Setup& setup) {
     Expect(longdiv.ReadUntilEndsWith(line.substr(line.size() - 1), 5s), "no echo");
     longdiv.Settle(30ms);
     takeIn();
+    const long writesBefore = WritesSoFar(longdiv.pid());
     longdiv.Type("\r");
     Expect(longdiv.ReadUntilContains(kClosingTail, 5s), "no closing texts");
     longdiv.Settle(50ms);
     const std::size_t written = longdiv.output().size();
+    const long writes = WritesSoFar(longdiv.pid()) - writesBefore;
     takeIn();
     // Rows 23 and 24 hold the closing texts, which batch use leaves out.
     const std::vector<std::string> rows = BatchRows(setup, line);
@@ -140,9 +155,11 @@ bool MeasureScreenBytes(const Setup& setup) {
       Expect(emulator.Row(row) == want, "row " + std::to_string(row) + " differs for " + line);
     }
     const auto visible = static_cast<double>(emulator.VisibleBytes());
-    ok = Report("  " + line, static_cast<double>(written), "bytes", visible, "visible", 3.00,
+    ok = Report("  " + line, static_cast<double>(written), "bytes", visible, "visible", 1.50,
                 false) &&
          ok;
+    std::printf("    write calls for it: %ld (bound 1) %s\n", writes, writes <= 1 ? "ok" : "SHORT");
+    ok = writes <= 1 && ok;
     longdiv.Type("x");
     Expect(longdiv.ReadUntilContains(kPrompt, 5s), "no prompt after the closing key");
   }

@@ -1,6 +1,7 @@
 // The text console: an 80x25 window, positions (column, row) from 1, bytes
 // shown as code page 852 glyphs, a current colour, keyboard and speaker.
-// Every operation brings the device's display up to date before it returns.
+// Every operation keeps the screen model current; the device's display is up
+// to date whenever the program waits or ends.
 #pragma once
 
 #include <cstdint>

@@ -14,8 +14,9 @@ class Device {
  public:
   virtual ~Device() = default;
 
-  // Brings the display up to date with the screen (changed cells, bells,
-  // cursor); on screen when it returns.
+  // The screen has changed (cells, bells, cursor). The display shows it by
+  // the time the program next waits (for a key, a pause, a tone) or ends;
+  // nobody can look in between.
   virtual void Show(const Screen& screen) = 0;
   // Takes nothing; true while a key is pending.
   virtual bool KeyWaiting() = 0;

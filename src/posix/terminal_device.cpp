@@ -139,7 +139,7 @@ void TerminalDevice::EnterRaw() {
   gRaw = true;
   // The fatal path writes through our own descriptor: it must not block.
   signals::ArmFatalRestore(out_, gSaved);
-  Send(kAutowrapOff);
+  pending_.Append(kAutowrapOff);  // goes out with the next frame
 }
 
 // Puts the terminal back as found, the cursor at the console cursor and the
@@ -148,7 +148,11 @@ void TerminalDevice::EnterRaw() {
 void TerminalDevice::LeaveRaw() {
   ToneOff();
   if (!gRaw) return;
-  const bool sent = WriteAll(out_, output_.Leave(), &StopWriting);
+  // The last changes go out with the restore, in one write.
+  TakeFrame();
+  pending_.Append(output_.Leave());
+  const bool sent = WriteAll(out_, pending_.View(), &StopWriting);
+  pending_.Clear();
   StopWriting();  // notes a signal that came meanwhile
   if (!sent || gGiveUpAtMs != 0 || tcsetattr(kIn, TCSADRAIN, &gSaved) != 0) {
     tcsetattr(kIn, TCSANOW, &gSaved);
@@ -196,9 +200,19 @@ void TerminalDevice::UpdateSize() {
   }
 }
 
-void TerminalDevice::Redraw() {
-  output_.Invalidate();
-  if (!Send(output_.Redraw())) Leave(1);
+void TerminalDevice::TakeFrame() {
+  if (screen_ == nullptr || !changed_) return;
+  changed_ = false;
+  pending_.Append(output_.Render(*screen_));
+}
+
+void TerminalDevice::Flush(std::string_view after) {
+  TakeFrame();
+  pending_.Append(after);
+  if (pending_.Size() == 0) return;
+  const bool sent = Send(pending_.View());
+  pending_.Clear();
+  if (!sent) Leave(1);
 }
 
 void TerminalDevice::HandleSignals() {
@@ -208,7 +222,9 @@ void TerminalDevice::HandleSignals() {
   if (signals::TakeResize()) {
     EnterRaw();  // after a stop by anyone, the shell has had the terminal
     UpdateSize();
-    Redraw();
+    // Redrawn whole at the next wait, which a signal during one ends.
+    output_.Invalidate();
+    changed_ = true;
   }
 }
 
@@ -261,9 +277,12 @@ void TerminalDevice::ReadInto(KeySink& sink, std::size_t maxBytes) {
   }
 }
 
+// Only noted: what changed goes out when the program next waits or ends, so
+// that a whole division screen costs one write.
 void TerminalDevice::Show(const Screen& screen) {
+  screen_ = &screen;
+  changed_ = true;
   HandleSignals();
-  if (!Send(output_.Render(screen))) Leave(1);
 }
 
 bool TerminalDevice::KeyWaiting() {
@@ -272,6 +291,7 @@ bool TerminalDevice::KeyWaiting() {
   // the Enter, say): let it come in, at most its timeout, so that a drain
   // takes it. One that turns out to be no key leaves nothing waiting.
   while (queue_.Empty() && !queue_.breakSeen && decoder_.KeyStarted()) {
+    Flush();
     Service(decoder_.Deadline().value_or(NowMs()));
   }
   return !queue_.Empty() || queue_.breakSeen;
@@ -288,6 +308,7 @@ Key TerminalDevice::ReadKey() {
     HandleSignals();
     if (queue_.breakSeen) return Key::Break();
     if (!queue_.Empty()) return queue_.Pop();
+    Flush();
     Service(kNoDeadline);
   }
 }
@@ -295,13 +316,16 @@ Key TerminalDevice::ReadKey() {
 void TerminalDevice::Pause(std::uint16_t milliseconds) {
   const std::uint64_t deadline = NowMs() + milliseconds;
   do {
+    Flush();
     Service(deadline);
   } while (NowMs() < deadline);
 }
 
+// The warning is on screen as its tone starts; without a speaker its bell
+// goes in the same write.
 void TerminalDevice::ToneOn(std::uint16_t hertz) {
-  if (hertz < kLowestTone || SpeakerOn(hertz)) return;
-  Send("\a");
+  const bool bell = hertz >= kLowestTone && !SpeakerOn(hertz);
+  Flush(bell ? "\a" : "");
 }
 
 void TerminalDevice::ToneOff() { SpeakerOff(); }

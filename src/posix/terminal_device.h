@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "console/device.h"
+#include "text/bounded_buffer.h"
 #include "vt/glyph_table.h"
 #include "vt/key_decoder.h"
 #include "vt/vt_renderer.h"
@@ -65,7 +66,10 @@ class TerminalDevice final : public Device {
   void Suspend();
   void EnterRaw();
   void LeaveRaw();
-  void Redraw();
+  // Brings the terminal up to date in one write: the bytes owed (autowrap
+  // off after entering raw mode), the screen's changes, then `after`.
+  void Flush(std::string_view after = {});
+  void TakeFrame();
   void UpdateSize();
   bool Send(std::string_view bytes);
   static bool StopWriting();
@@ -76,7 +80,11 @@ class TerminalDevice final : public Device {
   KeyDecoder decoder_;
   VtRenderer output_;
   KeyQueue queue_;
-  int out_ = 1;  // where the display goes: the terminal on stdout
+  int out_ = 1;                     // where the display goes: the terminal on stdout
+  const Screen* screen_ = nullptr;  // the console's, once it has shown one
+  bool changed_ = false;            // since the last flush
+  // What the next write holds: a whole frame and the few bytes around it.
+  BoundedBuffer<VtRenderer::kCapacity + 256> pending_;
 };
 
 }  // namespace longdiv

@@ -62,12 +62,15 @@ std::string_view VtRenderer::Render(const Screen& screen) {
   const std::uint32_t bells = std::min(screen.Bells() - bells_, kMaxBells);
   for (std::uint32_t i = 0; i < bells; ++i) Append("\a");
   bells_ = screen.Bells();
-  const int shift = valid_ ? MirrorScroll(screen.Scrolls() - scrolls_) : 0;
+  const int shift = valid_ ? ScrollToMirror(screen.Scrolls() - scrolls_) : 0;
   scrolls_ = screen.Scrolls();
   FindChanges(screen, shift);
-  if (!valid_ || WorthClearing(screen)) {
+  // A screen cleared anyway needs no scroll first.
+  if (!valid_ || WorthClearing(screen, shift)) {
     ClearAll();
     ChangeAll();
+  } else if (shift > 0) {
+    MirrorScroll(shift);
   }
   DrawChanges(screen);
   MoveTo(std::min(screen.CursorColumn(), columns_), std::min(screen.CursorRow(), rows_));
@@ -103,12 +106,6 @@ void VtRenderer::ChangeAll() {
   }
 }
 
-std::string_view VtRenderer::Redraw() {
-  if (!has_last_) return {};
-  valid_ = false;
-  return Render(last_);
-}
-
 std::string_view VtRenderer::Leave() {
   buffer_.Clear();
   Append("\x1b[0m");
@@ -122,7 +119,11 @@ std::string_view VtRenderer::Leave() {
 }
 
 void VtRenderer::ClearAll() {
-  Append("\x1b[0m\x1b[H\x1b[2J");
+  // The erase takes the pen's background: reset it, unless known to be so.
+  if (!valid_ || penForeground_ != kDefaultColour || penBackground_ != kDefaultColour) {
+    Append("\x1b[0m");
+  }
+  Append("\x1b[H\x1b[J");
   shown_.fill(kBlank);
   valid_ = true;
   cursorColumn_ = 1;
@@ -134,13 +135,16 @@ void VtRenderer::ClearAll() {
 
 // When most of what shows must go (a cleared screen), erasing it all and
 // drawing what is left is cheaper than blanking cell by cell.
-bool VtRenderer::WorthClearing(const Screen& screen) const {
+// shift: the rows the terminal would be scrolled by first.
+bool VtRenderer::WorthClearing(const Screen& screen, int shift) const {
   constexpr int kMargin = 16;
   int changed = 0;
   for (int row = 1; row <= VisibleRows(); ++row) {
     const Span span = changes_[static_cast<std::size_t>(row)];
+    const int before = row + shift;
     for (int column = span.first; column <= span.last; ++column) {
-      if (Shown(screen.At(column, row)) != shown_[Index(column, row)]) ++changed;
+      const Cell then = before <= Screen::kRows ? shown_[Index(column, before)] : kBlank;
+      if (Shown(screen.At(column, row)) != then) ++changed;
     }
   }
   if (changed <= kMargin) return false;
@@ -153,24 +157,29 @@ bool VtRenderer::WorthClearing(const Screen& screen) const {
   return changed > drawn + kMargin;
 }
 
-// The model scrolled: scroll the terminal's first 25 rows the same way, so
-// only the new bottom rows need drawing. Returns the rows scrolled.
-int VtRenderer::MirrorScroll(std::uint32_t rows) {
-  if (rows == 0 || rows >= static_cast<std::uint32_t>(Screen::kRows)) return 0;
+// The rows the model scrolled by that the terminal can scroll as well; 0
+// where it takes a redraw.
+int VtRenderer::ScrollToMirror(std::uint32_t rows) const {
+  if (rows >= static_cast<std::uint32_t>(Screen::kRows)) return 0;
   if (columns_ < Screen::kColumns || rows_ < Screen::kRows) return 0;
+  return static_cast<int>(rows);
+}
+
+// The model scrolled: scroll the terminal's first 25 rows the same way, so
+// only the new bottom rows need drawing.
+void VtRenderer::MirrorScroll(int rows) {
   // New rows take the pen's background on some terminals.
   if (penBackground_ != kDefaultColour) {
     Append("\x1b[49m");
     penBackground_ = kDefaultColour;
   }
   Append("\x1b[1;25r\x1b[25H");
-  for (std::uint32_t i = 0; i < rows; ++i) Append("\n");
+  for (int i = 0; i < rows; ++i) Append("\n");
   Append("\x1b[r");
   cursorKnown_ = false;  // DECSTBM homes the cursor, on most terminals
   const auto shift = static_cast<std::ptrdiff_t>(rows) * Screen::kColumns;
   std::copy(shown_.begin() + shift, shown_.end(), shown_.begin());
   std::fill(shown_.end() - shift, shown_.end(), kBlank);
-  return static_cast<int>(rows);
 }
 
 void VtRenderer::DrawChanges(const Screen& screen) {

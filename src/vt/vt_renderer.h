@@ -3,7 +3,7 @@
 // and hands back bytes to write; no I/O, no heap.
 //
 // Sequences emitted: CUP (ESC[r;cH), CUU/CUD/CUF/CUB (ESC[nA..D), CR, LF, BS,
-// SGR (ESC[...m), ED (ESC[2J), EL (ESC[K), DECSTBM (ESC[1;25r, ESC[r), BEL,
+// SGR (ESC[...m), ED (ESC[J), EL (ESC[K), DECSTBM (ESC[1;25r, ESC[r), BEL,
 // and for leaving ESC[?25h and ESC[?7h. It relies on autowrap and output
 // processing being off (LF only moves down).
 #pragma once
@@ -35,8 +35,6 @@ class VtRenderer {
 
   // The bytes that bring the terminal from what it shows to the screen.
   std::string_view Render(const Screen& screen);
-  // A full redraw of the last screen rendered; nothing before the first.
-  std::string_view Redraw();
   // Colours reset, the cursor shown at the console cursor, autowrap back on.
   std::string_view Leave();
 
@@ -68,8 +66,9 @@ class VtRenderer {
   void ClearAll();
   void FindChanges(const Screen& screen, int shift);
   void ChangeAll();
-  bool WorthClearing(const Screen& screen) const;
-  int MirrorScroll(std::uint32_t rows);
+  bool WorthClearing(const Screen& screen, int shift) const;
+  int ScrollToMirror(std::uint32_t rows) const;
+  void MirrorScroll(int rows);
   void DrawChanges(const Screen& screen);
   bool EraseTail(const Screen& screen, int column, int row);
   void PutCell(int column, int row, const Cell& shown);

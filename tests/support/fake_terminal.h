@@ -124,9 +124,11 @@ class FakeTerminal {
       case 'D':
         return Move(cursorColumn - n, cursorRow);
       case 'J':
-        if (p[0] != 2) Fault("partial ED");
-        for (int r = 1; r <= rows_; ++r) {
-          for (int c = 1; c <= columns_; ++c) Blank(c, r);
+        // All of it, or from the cursor on.
+        if (p[0] != 2 && p[0] != 0) Fault("ED " + std::to_string(p[0]));
+        for (int r = p[0] == 2 ? 1 : cursorRow; r <= rows_; ++r) {
+          const int from = p[0] == 0 && r == cursorRow ? cursorColumn : 1;
+          for (int c = from; c <= columns_; ++c) Blank(c, r);
         }
         return;
       case 'K':

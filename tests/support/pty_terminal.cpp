@@ -506,6 +506,17 @@ std::optional<std::chrono::microseconds> PtyTerminal::CpuTimeSoFar() const {
   return std::chrono::microseconds((userTicks + systemTicks) * 1'000'000 / ticksPerSecond);
 }
 
+std::optional<long> PtyTerminal::WritesSoFar() const {
+  if (programPid_ <= 0 || end_) return std::nullopt;
+  std::ifstream file("/proc/" + std::to_string(programPid_) + "/io");
+  for (std::string field; file >> field;) {
+    long value = 0;
+    if (!(file >> value)) break;
+    if (field == "syscw:") return value;
+  }
+  return std::nullopt;
+}
+
 std::optional<termios> PtyTerminal::Settings() const {
   termios settings{};
   if (master_ < 0 || tcgetattr(master_, &settings) != 0) return std::nullopt;

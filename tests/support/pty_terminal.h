@@ -118,6 +118,9 @@ class PtyTerminal {
   // CPU time (user and system) the program has used so far, from /proc; none
   // once it has ended.
   std::optional<std::chrono::microseconds> CpuTimeSoFar() const;
+  // The write(2) calls it has made so far (syscw in /proc); none once it
+  // has ended.
+  std::optional<long> WritesSoFar() const;
   // All the CPU time it used, once it has ended and been reaped.
   std::optional<std::chrono::microseconds> CpuTime() const { return cpuTime_; }
 

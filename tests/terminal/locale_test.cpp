@@ -192,6 +192,9 @@ TEST_P(TerminalLocaleTest, NothingTypedReachesTheTerminalAsAControl) {
   const std::size_t typedFrom = terminal->Output().size();
 
   ASSERT_TRUE(terminal->Type(EveryByte()));
+  // Echoes go out when the program waits, several keys' at once: let it
+  // take in the lot, so that the echo of "ok" is the last thing written.
+  terminal->WaitFor([] { return false; }, 300ms);
   ASSERT_TRUE(terminal->Type("ok"));
   ASSERT_TRUE(terminal->WaitFor([&] { return terminal->Output().ends_with("ok"); }, kReactTimeout))
       << terminal->Dump();

@@ -69,6 +69,23 @@ TEST(TerminalMainCycleTest, DivisionIsWorkedOutAndAKeyBringsThePromptBack) {
   for (int row = 4; row <= 25; ++row) EXPECT_EQ(terminal->Row(row), "") << "row " << row;
 }
 
+// What the program shows goes out when it is about to wait: the whole
+// division screen, from the Enter to the closing texts, is one write.
+TEST(TerminalMainCycleTest, DivisionScreenGoesOutInOneWrite) {
+  auto terminal = StartLongdiv();
+  ASSERT_TRUE(WaitForPrompt(*terminal, kTitleTimeout)) << terminal->Dump();
+  ASSERT_TRUE(terminal->Type("1234567890123:7"));
+  ASSERT_TRUE(WaitForPrompt(*terminal, kReactTimeout, ':', "1234567890123:7")) << terminal->Dump();
+  const std::optional<long> before = terminal->WritesSoFar();
+  ASSERT_TRUE(before.has_value());
+  ASSERT_TRUE(terminal->Type("\r"));
+  ASSERT_TRUE(terminal->WaitForText(21, 24, kClosing, kReactTimeout)) << terminal->Dump();
+  terminal->WaitFor([] { return false; }, 200ms);
+  EXPECT_EQ(terminal->WritesSoFar(), *before + 1);
+  EXPECT_EQ(terminal->Row(1), "1234567890123:7=176366841446,142857142857142");
+  EXPECT_EQ(terminal->Row(25), std::string(24, ' ') + "10");
+}
+
 // Keys typed with the Enter are drained before the closing wait, also one
 // still arriving: an Esc whose 50 ms have not passed, a character whose last
 // byte comes only once the closing text shows.

@@ -29,13 +29,19 @@ struct StallCase {
 
 void PrintTo(const StallCase& c, std::ostream* out) { *out << c.name; }
 
-// Keys whose echo the program must write, until it takes no more of them:
-// then it is stuck writing.
+// Output goes out once per wait, so keys typed in one go cost a single
+// frame: the places dialog and the prompt are asked for in turn, each at a
+// wait of its own, until the program takes no more keys. Ctrl-Z, which the
+// line editor ignores, fills the input meanwhile: once even those stay
+// untaken, the program is stuck writing.
 void TypeUntilStuck(PtyTerminal& terminal) {
-  std::string keys;
-  for (int i = 0; i < 256; ++i) keys += "a\x7f";
-  for (int round = 0; round < 1000; ++round) {
-    if (!terminal.Type(keys, 200ms)) return;
+  const std::string filler(4096, '\x1a');
+  for (int round = 0; round < 2000; ++round) {
+    for (const char* keys : {"t\r", "5\r"}) {
+      if (!terminal.Type(keys, 200ms)) return;
+      std::this_thread::sleep_for(1ms);
+    }
+    if (round % 20 == 19 && !terminal.Type(filler, 200ms)) return;
   }
   FAIL() << "the program never stopped taking keys";
 }

@@ -88,7 +88,7 @@ TEST_F(RendererTest, FirstFrameClearsAndDrawsOnlyText) {
   screen.MoveCursor(3, 2);
   Write("172:19=");
   const std::string bytes = Render();
-  EXPECT_TRUE(bytes.starts_with("\x1b[0m\x1b[H\x1b[2J")) << bytes;
+  EXPECT_TRUE(bytes.starts_with("\x1b[0m\x1b[H\x1b[J")) << bytes;
   EXPECT_TRUE(bytes.ends_with("172:19=")) << bytes;
   EXPECT_LE(bytes.size(), 11u + 3u + 7u);  // a move of at most 3 bytes
   rig.ExpectShown();
@@ -121,7 +121,7 @@ TEST(RendererColourTest, PcColoursMapToSgr) {
     s.Write('x');
     VtRenderer fresh(Utf8());
     const std::string bytes(fresh.Render(s));
-    EXPECT_EQ(bytes, std::string("\x1b[0m\x1b[H\x1b[2J") + c.sgr + "x") << int{c.colour};
+    EXPECT_EQ(bytes, std::string("\x1b[0m\x1b[H\x1b[J") + c.sgr + "x") << int{c.colour};
   }
 }
 
@@ -134,7 +134,7 @@ TEST(RendererColourTest, NormalColourAfterRedIsTheTerminalsForeground) {
   s.SetForeground(7);
   s.Write('x');
   VtRenderer fresh(Utf8());
-  EXPECT_EQ(std::string(fresh.Render(s)), "\x1b[0m\x1b[H\x1b[2J\x1b[91m!\x1b[39mx");
+  EXPECT_EQ(std::string(fresh.Render(s)), "\x1b[0m\x1b[H\x1b[J\x1b[91m!\x1b[39mx");
 }
 
 TEST_F(RendererTest, ScrollIsMirroredNotRedrawn) {
