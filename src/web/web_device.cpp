@@ -42,7 +42,7 @@ Key WebDevice::KeyQueue::Pop() {
   return key;
 }
 
-WebDevice::WebDevice() : glyphs_(GlyphTable::ForCodeset("UTF-8")), output_(glyphs_) {
+WebDevice::WebDevice() : glyphs_(GlyphTable::Utf8()), output_(glyphs_) {
   output_.SetSize(Screen::kColumns, Screen::kRows);
   webhost::Write(kAutowrapOff);
 }

@@ -8,9 +8,9 @@
 #include <cstdint>
 
 #include "console/device.h"
-#include "console/glyph_encoder.h"
-#include "console/key_decoder.h"
-#include "console/terminal_output.h"
+#include "vt/glyph_table.h"
+#include "vt/key_decoder.h"
+#include "vt/vt_renderer.h"
 
 namespace longdiv {
 
@@ -53,7 +53,7 @@ class WebDevice final : public Device {
 
   GlyphTable glyphs_;
   KeyDecoder decoder_;
-  TerminalOutput output_;
+  VtRenderer output_;
   KeyQueue queue_;
   const Screen* screen_ = nullptr;  // changed since the last flush
   // The decoder's clock: each chunk is one moment, settled before the next.

@@ -4,20 +4,32 @@
 
 // The page hands its host to the module as Module.host; every call below is
 // one method of it. Copies, never views, of the heap go out: the terminal
-// keeps its input until it has parsed it.
-EM_JS(void, longdiv_host_write, (const char* bytes, int size),
-      { Module["host"].write(HEAPU8.slice(bytes, bytes + size)); });
-EM_JS(int, longdiv_host_chunk_size, (), { return Module["host"].chunkSize(); });
-EM_JS(void, longdiv_host_take_chunk, (unsigned char* to, int count),
-      { HEAPU8.set(Module["host"].takeChunk(count), to); });
-EM_ASYNC_JS(void, longdiv_host_wait_for_chunk, (), { await Module["host"].waitForChunk(); });
-EM_ASYNC_JS(void, longdiv_host_sleep, (int milliseconds),
-            { await Module["host"].sleep(milliseconds); });
-EM_JS(void, longdiv_host_tone, (int hertz), { Module["host"].tone(hertz); });
+// keeps its input until it has parsed it. (JavaScript, kept from clang-format.)
+// clang-format off
+EM_JS(void, longdiv_host_write, (const char* bytes, int size), {
+  Module["host"].write(HEAPU8.slice(bytes, bytes + size));
+});
+EM_JS(int, longdiv_host_chunk_size, (), {
+  return Module["host"].chunkSize();
+});
+EM_JS(void, longdiv_host_take_chunk, (unsigned char* to, int count), {
+  HEAPU8.set(Module["host"].takeChunk(count), to);
+});
+EM_ASYNC_JS(void, longdiv_host_wait_for_chunk, (), {
+  await Module["host"].waitForChunk();
+});
+EM_ASYNC_JS(void, longdiv_host_sleep, (int milliseconds), {
+  await Module["host"].sleep(milliseconds);
+});
+EM_JS(void, longdiv_host_tone, (int hertz), {
+  Module["host"].tone(hertz);
+});
+// Never settles: the module stays suspended for good.
 EM_ASYNC_JS(void, longdiv_host_end, (int code), {
   Module["host"].ended(code);
-  await new Promise(() = > {});
+  await new Promise(function() {});
 });
+// clang-format on
 
 namespace longdiv::webhost {
 
