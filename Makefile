@@ -71,9 +71,12 @@ bench: bench-deps
 	cmake --build --preset default -j $(JOBS) --target longdiv longdiv_division_bench longdiv_figures
 	./build/bench/longdiv_division_bench
 	./build/bench/longdiv_figures
+	$(MAKE) --no-print-directory web >/dev/null
+	node bench/web_figures.js build
 
 bench-deps:
-	@$(MAKE) --no-print-directory test-deps TEST_PACKAGES="$(TEST_PACKAGES) $(BENCH_PACKAGES)"
+	@$(MAKE) --no-print-directory test-deps \
+	  TEST_PACKAGES="$(TEST_PACKAGES) $(BENCH_PACKAGES) $(WEB_PACKAGES) $(WEB_TEST_PACKAGES)"
 
 # Longer runs that grow the committed seed corpus with what they find.
 fuzz: test-deps fuzz-build
