@@ -11,8 +11,10 @@ TEST_PACKAGES := pkg-config libgtest-dev libgmock-dev libbenchmark-dev libvterm-
 # What make bench measures against, beyond those: bc (cat and bash are always there).
 BENCH_PACKAGES := bc
 # The browser build: emscripten (whose emcc needs acorn, and node), the font
-# the page carries; npm comes with a node of its own where Debian's is not the one.
-WEB_PACKAGES := emscripten node-acorn nodejs fonts-dejavu-core $(if $(shell command -v npm),,npm)
+# the page carries and the tool that cuts it down; npm comes with a node of
+# its own where Debian's is not the one.
+WEB_PACKAGES := emscripten node-acorn nodejs fonts-dejavu-core fonttools \
+  $(if $(shell command -v npm),,npm)
 # The browser its tests drive.
 WEB_TEST_PACKAGES := chromium
 # xterm.js and the test tools, as web/package-lock.json pins them.
@@ -28,7 +30,8 @@ build:
 	cmake --preset default >/dev/null
 	cmake --build --preset default -j $(JOBS) --target longdiv
 
-test: test-deps web-test-deps format-check
+# The page's npm packages come first: the README test builds the page too.
+test: test-deps web-test-deps $(WEB_MODULES) format-check
 	cmake --preset ci
 	cmake --build --preset ci -j $(JOBS)
 	ctest --preset ci -j $(JOBS)
