@@ -100,6 +100,14 @@ test('the page from file:// runs the calculator as a person uses it', async (t) 
     const screen = await rows(page);
     assert.equal(screen[0], '172:19=9,052631578947368');
     assert.equal(screen[22], ' '.repeat(33) + 'Kész vagyok!');
+    // A screen reader is handed the finished screen, blank rows left out.
+    await page.waitForFunction(
+      () => document.getElementById('reader').textContent.includes('Kész vagyok!'),
+      { timeout: TIMEOUT },
+    );
+    const read = (await page.$eval('#reader', (e) => e.textContent)).split('\n');
+    assert.equal(read[0], '172:19=9,052631578947368');
+    assert.equal(read.length, 19);
     if (process.env.LONGDIV_WEB_SCREENSHOT) {
       await page.screenshot({ path: process.env.LONGDIV_WEB_SCREENSHOT });
     }
