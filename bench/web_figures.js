@@ -63,34 +63,31 @@ async function startTimes(browser) {
   return samples;
 }
 
-// From the keydown that xterm.js turns into a chunk until the echo has been
-// parsed into the terminal's buffer, in the page's own clock.
+// From the keydown that xterm.js turns into a chunk until the write that
+// echoes it has been parsed into the terminal's buffer, in the page's own
+// clock. (xterm.js's onWriteParsed fires once a frame: too coarse for this.)
 async function echoTimes(browser) {
   const { page } = await openSite(browser);
-  const promptRow = () => window.term.buffer.active.getLine(2).translateToString(true).trimEnd();
-  await page.waitForFunction(`(${promptRow})() === 'Osztás>>'`, { timeout: 10000 });
-  await page.evaluate((source) => {
-    const row = new Function(`return (${source})()`);
-    const echo = { samples: [], since: 0, want: 0 };
-    window.longdivEcho = echo;
-    document.addEventListener('keydown', () => (echo.since = performance.now()), true);
-    window.term.onWriteParsed(() => {
-      if (echo.want && row().length === echo.want) {
-        echo.samples.push(performance.now() - echo.since);
-        echo.want = 0;
-      }
-    });
-  }, promptRow.toString());
+  const row = (want) =>
+    `window.term.buffer.active.getLine(2).translateToString(true).trimEnd() === ${JSON.stringify(want)}`;
+  await page.waitForFunction(row('Osztás>>'), { timeout: 10000 });
+  await page.evaluate(() => {
+    window.longdivKeyDown = 0;
+    document.addEventListener('keydown', () => (window.longdivKeyDown = performance.now()), true);
+  });
+  const samples = [];
   for (let round = 0; round < ROUNDS; round++) {
+    let line = 'Osztás>>';
     for (let key = 1; key <= KEYS_PER_ROUND; key++) {
-      await page.evaluate((want) => (window.longdivEcho.want = want), 'Osztás>>'.length + key);
+      line += String(key % 10);
       await page.keyboard.press(String(key % 10));
-      await page.waitForFunction(() => window.longdivEcho.want === 0, { timeout: 5000, polling: 1 });
+      await page.waitForFunction(row(line), { timeout: 5000, polling: 1 });
+      samples.push(await page.evaluate(() => window.longdivTimes.lastParsed - window.longdivKeyDown));
     }
     await page.keyboard.press('Escape');
-    await page.waitForFunction(`(${promptRow})() === 'Osztás>>'`, { timeout: 5000 });
+    await page.waitForFunction(row('Osztás>>'), { timeout: 5000 });
   }
-  return page.evaluate(() => window.longdivEcho.samples);
+  return samples;
 }
 
 function line(text) {

@@ -33,8 +33,9 @@
   const box = document.getElementById('terminal');
   const endedLine = document.getElementById('ended');
   const reader = document.getElementById('reader');
-  // Figures for the benchmarks: milliseconds since the page began to load.
-  const times = { firstFrame: null };
+  // Figures for the benchmarks, in milliseconds since the page began to load:
+  // when the first and the latest of the program's writes had been parsed.
+  const times = { firstFrame: null, lastParsed: null };
   window.longdivTimes = times;
 
   // One square wave, started once and faded in and out: no clicks. Browsers
@@ -103,6 +104,15 @@
     reader.textContent = rows.filter((row) => row.trim() !== '').join('\n');
   }
 
+  // The announcement waits for the program's writes to be parsed; an empty
+  // write of its own would hold back the next key's echo behind a timer.
+  let writesInFlight = 0;
+  let announceDue = false;
+  function announceWhenParsed() {
+    announceDue = writesInFlight > 0;
+    if (!announceDue) announce();
+  }
+
   let host = null;
   function start() {
     endedLine.hidden = true;
@@ -110,8 +120,11 @@
     announced = [];
     const thisHost = createLongdivHost({
       write(bytes) {
+        writesInFlight++;
         term.write(bytes, () => {
-          if (times.firstFrame === null) times.firstFrame = performance.now();
+          times.lastParsed = performance.now();
+          if (times.firstFrame === null) times.firstFrame = times.lastParsed;
+          if (--writesInFlight === 0 && announceDue) announceWhenParsed();
         });
       },
       sleep: (milliseconds) => new Promise((resolve) => setTimeout(resolve, milliseconds)),
@@ -124,7 +137,7 @@
           endedLine.hidden = false;
         });
       },
-      waiting: () => term.write('', announce),
+      waiting: announceWhenParsed,
     });
     host = thisHost;
     createLongdiv({ host: thisHost }).catch(() => {
