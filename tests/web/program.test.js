@@ -64,15 +64,7 @@ test('a divisor that is no number brings the red warning, the tone, then the pro
   assert.equal(warned[2], 'Osztás>>abc');
   assertPrompt(session);
   assert.equal(session.row(10), '');
-});
-
-// The warning sets light grey back, the PC's normal colour, which the
-// renderer is to draw in the terminal's own foreground (SGR 39); until it
-// does, it draws palette colour 7, the same grey on this page.
-test('after the warning the prompt is in the default colour', { todo: 'colour 7 as SGR 39' }, async () => {
-  const session = await HeadlessSession.start();
-  await session.type('abc\r');
-  assertPrompt(session);
+  // The warning sets light grey back: the terminal's own foreground.
   assert.deepEqual(session.foregrounds(1, 1, PROMPT[0].length), ['default']);
 });
 
