@@ -73,6 +73,8 @@
       this.gain.gain.setTargetAtTime(on ? 0.08 : 0, now, 0.005);
     },
   };
+  // Open to tests (and the curious), as the terminal is.
+  window.longdivSound = sound;
   for (const type of ['keydown', 'pointerdown']) {
     document.addEventListener(type, () => sound.wake(), true);
   }

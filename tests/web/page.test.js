@@ -115,9 +115,23 @@ test('the page from file:// runs the calculator as a person uses it', async (t) 
     await waitForPrompt(page);
   });
 
-  await t.test('a divisor that is no number: the warning in light red, then the prompt', async () => {
+  await t.test('a divisor that is no number: the warning in light red, its tone, then the prompt', async () => {
     await page.keyboard.type('abc');
     await page.keyboard.press('Enter');
+    // The keys typed woke the page's audio; the tone fades in, then out.
+    const sounding = (on) =>
+      page.waitForFunction(
+        (want) => {
+          const sound = window.longdivSound;
+          const gain = sound.gain ? sound.gain.gain.value : 0;
+          if (!want) return sound.hertz === 0 && gain < 0.001;
+          return sound.context.state === 'running' && sound.oscillator.frequency.value === 500 && gain > 0.05;
+        },
+        { timeout: TIMEOUT, polling: 5 },
+        on,
+      );
+    await sounding(true);
+    await sounding(false);
     await waitForRow(page, 10, 'trimmed', 'A nullával való osztás értelmetlen!');
     const colour = await page.evaluate(() => {
       const cell = window.term.buffer.active.getLine(9).getCell(24);
