@@ -178,18 +178,30 @@
   box.addEventListener('focusout', () => setTimeout(showFocus));
 
   // The whole 80x25 screen in the window, however large: the font follows.
+  // Cells grow in whole pixels, so the size is found in a few steps, one a
+  // frame, each from the screen as the last one left it.
+  let fitSteps = 0;
   function fit() {
     const screen = box.querySelector('.xterm-screen');
     if (!screen || screen.offsetWidth === 0) return;
-    const free = box.getBoundingClientRect();
     const width = window.innerWidth - 24;
-    const height = window.innerHeight - free.top - 140;
+    const height = window.innerHeight - box.getBoundingClientRect().top - 140;
     const size = term.options.fontSize;
     const scale = Math.min(width / screen.offsetWidth, height / screen.offsetHeight);
-    const next = Math.max(8, Math.min(40, Math.floor(size * scale)));
-    if (next !== size) term.options.fontSize = next;
+    let next = Math.max(8, Math.min(40, Math.floor(size * scale)));
+    // Never larger than what is known to fit.
+    if (scale >= 1 && next > size && fitSteps >= 3) next = size;
+    if (next === size || ++fitSteps > 4) {
+      fitSteps = 0;
+      return;
+    }
+    term.options.fontSize = next;
+    requestAnimationFrame(fit);
   }
-  window.addEventListener('resize', fit);
+  window.addEventListener('resize', () => {
+    fitSteps = 0;
+    fit();
+  });
 
   function useWebgl() {
     // Joins the box-drawing lines; the DOM renderer stays where WebGL is missing.

@@ -166,6 +166,22 @@ test('the page from file:// runs the calculator as a person uses it', async (t) 
     await waitForPrompt(page);
   });
 
+  await t.test('the terminal follows the window and stays 80x25', async () => {
+    const size = () =>
+      page.evaluate(() => {
+        const screen = document.querySelector('#terminal .xterm-screen').getBoundingClientRect();
+        return { cols: window.term.cols, rows: window.term.rows, width: screen.width, font: window.term.options.fontSize };
+      });
+    const before = await size();
+    await page.setViewport({ width: 480, height: 400 });
+    await page.waitForFunction((font) => window.term.options.fontSize < font, { timeout: TIMEOUT }, before.font);
+    const small = await size();
+    assert.deepEqual([small.cols, small.rows], [80, 25]);
+    assert.ok(small.width <= 480, `${small.width} px wide in a window of 480`);
+    await page.setViewport({ width: 1000, height: 720 });
+    await page.waitForFunction((font) => window.term.options.fontSize >= font - 1, { timeout: TIMEOUT }, before.font);
+  });
+
   await t.test('a click elsewhere gives the terminal its focus back', async () => {
     await page.evaluate(() => document.activeElement.blur());
     assert.ok(await page.evaluate(() => document.body.classList.contains('unfocused')));
