@@ -10,8 +10,18 @@ TEST_PACKAGES := pkg-config libgtest-dev libgmock-dev libbenchmark-dev libvterm-
   clang-format locales
 # What make bench measures against, beyond those: bc (cat and bash are always there).
 BENCH_PACKAGES := bc
+# The browser build: emscripten (whose emcc needs acorn, and node), the font
+# the page carries and the tool that cuts it down; npm comes with a node of
+# its own where Debian's is not the one.
+WEB_PACKAGES := emscripten node-acorn nodejs fonts-dejavu-core fonttools \
+  $(if $(shell command -v npm),,npm)
+# The browser its tests drive.
+WEB_TEST_PACKAGES := chromium
+# xterm.js and the test tools, as web/package-lock.json pins them.
+WEB_MODULES := web/node_modules/.installed
 
-.PHONY: run build test test-deps format-check bench bench-deps fuzz fuzz-build install package clean
+.PHONY: run build test test-deps format-check bench bench-deps fuzz fuzz-build install package clean \
+  web web-deps web-test web-test-deps
 
 run: build
 	./build/longdiv
@@ -20,7 +30,8 @@ build:
 	cmake --preset default >/dev/null
 	cmake --build --preset default -j $(JOBS) --target longdiv
 
-test: test-deps format-check
+# The page's npm packages come first: the README test builds the page too.
+test: test-deps web-test-deps $(WEB_MODULES) format-check
 	cmake --preset ci
 	cmake --build --preset ci -j $(JOBS)
 	ctest --preset ci -j $(JOBS)
@@ -29,6 +40,26 @@ test: test-deps format-check
 	ctest --preset sanitize -j $(JOBS)
 	$(MAKE) --no-print-directory fuzz-build
 	fuzz/run.sh build-fuzz $(FUZZ_TEST_SECONDS)
+	$(MAKE) --no-print-directory web-test
+
+# The calculator in a browser: build-web/site/, to open from disk or serve.
+web: web-deps $(WEB_MODULES)
+	cmake --preset web >/dev/null
+	cmake --build --preset web -j $(JOBS)
+
+web-deps:
+	@$(MAKE) --no-print-directory test-deps TEST_PACKAGES="$(WEB_PACKAGES)"
+
+$(WEB_MODULES): web/package.json web/package-lock.json
+	cd web && npm ci --no-audit --no-fund
+	touch $@
+
+# The program's module in node, then the page in headless Chromium.
+web-test: web-test-deps web
+	node --test tests/web/program.test.js tests/web/page.test.js
+
+web-test-deps:
+	@$(MAKE) --no-print-directory test-deps TEST_PACKAGES="$(WEB_PACKAGES) $(WEB_TEST_PACKAGES)"
 
 # Every C++ file as the committed .clang-format lays it out.
 format-check:
@@ -43,9 +74,12 @@ bench: bench-deps
 	cmake --build --preset default -j $(JOBS) --target longdiv longdiv_division_bench longdiv_figures
 	./build/bench/longdiv_division_bench
 	./build/bench/longdiv_figures
+	$(MAKE) --no-print-directory web >/dev/null
+	node bench/web_figures.js build
 
 bench-deps:
-	@$(MAKE) --no-print-directory test-deps TEST_PACKAGES="$(TEST_PACKAGES) $(BENCH_PACKAGES)"
+	@$(MAKE) --no-print-directory test-deps \
+	  TEST_PACKAGES="$(TEST_PACKAGES) $(BENCH_PACKAGES) $(WEB_PACKAGES) $(WEB_TEST_PACKAGES)"
 
 # Longer runs that grow the committed seed corpus with what they find.
 fuzz: test-deps fuzz-build

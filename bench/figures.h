@@ -26,5 +26,7 @@ bool MeasureEchoLatency(const Setup& setup);
 bool MeasureScreenBytes(const Setup& setup);
 bool MeasureMemory(const Setup& setup);
 bool MeasureThroughput(const Setup& setup);
+// No peer: printed for the page's start-up to stand beside.
+bool MeasureStartup(const Setup& setup);
 
 }  // namespace longdiv::bench

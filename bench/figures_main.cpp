@@ -1,6 +1,6 @@
 // Runs every figure against its peer and prints them, "SHORT" where one falls
 // short of its bound. Exit code 2 if a measure could not run.
-//   longdiv_figures [latency|bytes|memory|throughput]...
+//   longdiv_figures [latency|bytes|memory|throughput|startup]...
 // LONGDIV=path measures another build of the program than this one's.
 #include <unistd.h>
 
@@ -59,6 +59,7 @@ int main(int argc, char** argv) {
     if (wanted("bytes")) ok = MeasureScreenBytes(setup) && ok;
     if (wanted("memory")) ok = MeasureMemory(setup) && ok;
     if (wanted("throughput")) ok = MeasureThroughput(setup) && ok;
+    if (wanted("startup")) ok = MeasureStartup(setup) && ok;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "longdiv_figures: %s\n", e.what());
     return 2;

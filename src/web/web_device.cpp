@@ -1,0 +1,125 @@
+#include "web/web_device.h"
+
+#include <algorithm>
+#include <span>
+#include <string_view>
+
+#include "web/web_host.h"
+
+namespace longdiv {
+namespace {
+
+// The renderer leaves the bottom-right cell alone only with autowrap off.
+constexpr std::string_view kAutowrapOff = "\x1b[?7l";
+// A byte may settle a held-back key besides its own; keep room for both.
+constexpr std::size_t kKeysPerByte = 2;
+constexpr std::size_t kMinFree = 4;
+// Past the decoder's patience for a lone Esc and for a late tail alike, so
+// that no chunk reaches into the next one.
+constexpr std::uint64_t kChunkStepMs = KeyDecoder::kEscTimeoutMs + KeyDecoder::kLateTailMs + 1;
+
+class Discard final : public KeySink {
+ public:
+  void Put(Key) override {}
+};
+
+}  // namespace
+
+void WebDevice::KeyQueue::Put(Key key) {
+  if (key.kind == Key::Kind::Break) {
+    breakSeen = true;
+    return;
+  }
+  if (count_ == kCapacity) return;  // the reading budget keeps room
+  keys_[(head_ + count_) % kCapacity] = key;
+  ++count_;
+}
+
+Key WebDevice::KeyQueue::Pop() {
+  const Key key = keys_[head_];
+  head_ = (head_ + 1) % kCapacity;
+  --count_;
+  return key;
+}
+
+WebDevice::WebDevice() : glyphs_(GlyphTable::Utf8()), output_(glyphs_) {
+  output_.SetSize(Screen::kColumns, Screen::kRows);
+  webhost::Write(kAutowrapOff);
+}
+
+// xterm.js hands over each key's bytes, or a whole paste, as one chunk: a
+// chunk that ends in a lone ESC is the Esc key, settled at once, and nothing
+// of one chunk joins the next.
+void WebDevice::TakeTyped(KeySink& sink) {
+  std::array<unsigned char, 256> bytes{};
+  const bool queued = &sink == &queue_;
+  for (int left = webhost::ChunkSize(); left >= 0; left = webhost::ChunkSize()) {
+    if (queued && queue_.Free() < kMinFree) return;
+    const std::size_t budget =
+        queued ? (queue_.Free() - kKeysPerByte) / kKeysPerByte : bytes.size();
+    const std::size_t count = std::min({bytes.size(), budget, static_cast<std::size_t>(left)});
+    webhost::TakeChunk(bytes.data(), count);
+    decoder_.Feed(std::span(bytes.data(), count), clockMs_, sink);
+    if (count == static_cast<std::size_t>(left)) {
+      clockMs_ += kChunkStepMs;
+      decoder_.Tick(clockMs_, sink);
+    }
+  }
+}
+
+void WebDevice::Flush() {
+  if (screen_ == nullptr) return;
+  webhost::Write(output_.Render(*screen_));
+  screen_ = nullptr;
+}
+
+// The display catches up when the program waits or ends: one write per wait.
+void WebDevice::Show(const Screen& screen) { screen_ = &screen; }
+
+bool WebDevice::KeyWaiting() {
+  TakeTyped(queue_);
+  return !queue_.Empty() || queue_.breakSeen;
+}
+
+bool WebDevice::BreakPending() {
+  TakeTyped(queue_);
+  return queue_.breakSeen;
+}
+
+Key WebDevice::ReadKey() {
+  Flush();
+  for (;;) {
+    TakeTyped(queue_);
+    if (queue_.breakSeen) return Key::Break();
+    if (!queue_.Empty()) return queue_.Pop();
+    webhost::WaitForChunk();
+  }
+}
+
+void WebDevice::Pause(std::uint16_t milliseconds) {
+  Flush();
+  webhost::Sleep(milliseconds);
+}
+
+void WebDevice::ToneOn(std::uint16_t hertz) {
+  Flush();
+  webhost::Tone(hertz);
+}
+
+void WebDevice::ToneOff() { webhost::Tone(0); }
+
+void WebDevice::DropKeys() {
+  Discard discard;
+  TakeTyped(discard);
+  queue_.Clear();
+  queue_.breakSeen = false;
+}
+
+void WebDevice::Exit(int code) {
+  Flush();
+  webhost::Write(output_.Leave());
+  webhost::Tone(0);
+  webhost::End(code);
+}
+
+}  // namespace longdiv

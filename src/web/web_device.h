@@ -1,0 +1,63 @@
+// The device in a browser: xterm.js shows the screen through the same VT
+// renderer as a terminal, in UTF-8, and its typed chunks go through the same
+// key decoder. Every wait returns to the browser until it ends.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "console/device.h"
+#include "vt/glyph_table.h"
+#include "vt/key_decoder.h"
+#include "vt/vt_renderer.h"
+
+namespace longdiv {
+
+class WebDevice final : public Device {
+ public:
+  WebDevice();
+  WebDevice(const WebDevice&) = delete;
+  WebDevice& operator=(const WebDevice&) = delete;
+
+  void Show(const Screen& screen) override;
+  bool KeyWaiting() override;
+  Key ReadKey() override;
+  bool BreakPending() override;
+  void Pause(std::uint16_t milliseconds) override;
+  void ToneOn(std::uint16_t hertz) override;
+  void ToneOff() override;
+  void DropKeys() override;
+  [[noreturn]] void Exit(int code) override;
+
+ private:
+  // Keys decoded but not yet taken. The page keeps what does not fit.
+  class KeyQueue final : public KeySink {
+   public:
+    static constexpr std::size_t kCapacity = 256;
+    void Put(Key key) override;
+    bool Empty() const { return count_ == 0; }
+    std::size_t Free() const { return kCapacity - count_; }
+    Key Pop();
+    void Clear() { count_ = 0; }
+    bool breakSeen = false;
+
+   private:
+    std::array<Key, kCapacity> keys_{};
+    std::size_t head_ = 0;
+    std::size_t count_ = 0;
+  };
+
+  void TakeTyped(KeySink& sink);
+  void Flush();
+
+  GlyphTable glyphs_;
+  KeyDecoder decoder_;
+  VtRenderer output_;
+  KeyQueue queue_;
+  const Screen* screen_ = nullptr;  // changed since the last flush
+  // The decoder's clock: each chunk is one moment, settled before the next.
+  std::uint64_t clockMs_ = 0;
+};
+
+}  // namespace longdiv

@@ -1,0 +1,56 @@
+#include "web/web_host.h"
+
+#include <emscripten.h>
+
+// The page hands its host to the module as Module.host; every call below is
+// one method of it. Copies, never views, of the heap go out: the terminal
+// keeps its input until it has parsed it. (JavaScript, kept from clang-format.)
+// clang-format off
+EM_JS(void, longdiv_host_write, (const char* bytes, int size), {
+  Module["host"].write(HEAPU8.slice(bytes, bytes + size));
+});
+EM_JS(int, longdiv_host_chunk_size, (), {
+  return Module["host"].chunkSize();
+});
+EM_JS(void, longdiv_host_take_chunk, (unsigned char* to, int count), {
+  HEAPU8.set(Module["host"].takeChunk(count), to);
+});
+EM_ASYNC_JS(void, longdiv_host_wait_for_chunk, (), {
+  await Module["host"].waitForChunk();
+});
+EM_ASYNC_JS(void, longdiv_host_sleep, (int milliseconds), {
+  await Module["host"].sleep(milliseconds);
+});
+EM_JS(void, longdiv_host_tone, (int hertz), {
+  Module["host"].tone(hertz);
+});
+// Never settles: the module stays suspended for good.
+EM_ASYNC_JS(void, longdiv_host_end, (int code), {
+  Module["host"].ended(code);
+  await new Promise(function() {});
+});
+// clang-format on
+
+namespace longdiv::webhost {
+
+void Write(std::string_view bytes) {
+  if (!bytes.empty()) longdiv_host_write(bytes.data(), static_cast<int>(bytes.size()));
+}
+
+int ChunkSize() { return longdiv_host_chunk_size(); }
+
+void TakeChunk(unsigned char* to, std::size_t count) {
+  longdiv_host_take_chunk(to, static_cast<int>(count));
+}
+
+void WaitForChunk() { longdiv_host_wait_for_chunk(); }
+
+void Sleep(std::uint16_t milliseconds) { longdiv_host_sleep(milliseconds); }
+
+void Tone(std::uint16_t hertz) { longdiv_host_tone(hertz); }
+
+void End(int code) {
+  for (;;) longdiv_host_end(code);
+}
+
+}  // namespace longdiv::webhost

@@ -1,0 +1,28 @@
+// What the page does for the browser device: the calls from WebAssembly into
+// the page's JavaScript host (web/host.js). The waits return to the browser's
+// event loop until they end (ASYNCIFY), so the page stays alive meanwhile.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace longdiv::webhost {
+
+// Hands the bytes to the terminal widget.
+void Write(std::string_view bytes);
+// The bytes still to be taken of the oldest typed chunk (one key, or one
+// paste), or -1 where nothing was typed.
+int ChunkSize();
+// Takes the next count bytes of that chunk (count <= ChunkSize()).
+void TakeChunk(unsigned char* to, std::size_t count);
+// Waits until something has been typed.
+void WaitForChunk();
+void Sleep(std::uint16_t milliseconds);
+// 0 silences it.
+void Tone(std::uint16_t hertz);
+// The program has ended with this code: the page offers a restart, with a
+// fresh module. This one waits for good, so that nothing of it runs again.
+[[noreturn]] void End(int code);
+
+}  // namespace longdiv::webhost

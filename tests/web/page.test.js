@@ -1,0 +1,215 @@
+// The page in a real browser, opened from disk: what a person sees and does.
+'use strict';
+const fs = require('fs');
+const path = require('path');
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const { launch, openSite } = require('./browser_session');
+
+const TIMEOUT = 10000;
+const PROMPT_ROW3 = 'Osztás>>';
+
+// Waits until row n (from 1) of the page's terminal matches: 'is' the text,
+// 'starts' or 'ends' with it, or holds it 'trimmed'. A time-out shows the screen.
+async function waitForRow(page, n, how, text) {
+  try {
+    await page.waitForFunction(
+      (row, mode, want) => {
+        const got = window.term.buffer.active.getLine(row - 1).translateToString(true).trimEnd();
+        if (mode === 'is') return got === want;
+        if (mode === 'starts') return got.startsWith(want);
+        if (mode === 'ends') return got.endsWith(want);
+        return got.trim() === want;
+      },
+      { timeout: TIMEOUT, polling: 20 },
+      n,
+      how,
+      text,
+    );
+  } catch (error) {
+    error.message += `\nrow ${n} ${how} ${JSON.stringify(text)}; the screen:\n${(await rows(page)).join('\n')}`;
+    throw error;
+  }
+}
+
+async function rows(page) {
+  return page.evaluate(() =>
+    Array.from({ length: 25 }, (_, i) =>
+      window.term.buffer.active.getLine(i).translateToString(true).trimEnd(),
+    ),
+  );
+}
+
+async function waitForPrompt(page, typed = '') {
+  await waitForRow(page, 3, 'is', PROMPT_ROW3 + typed);
+  await waitForRow(page, 1, 'starts', 'Addja meg a kiszámítandó osztást!');
+}
+
+async function waitForTitle(page) {
+  await waitForRow(page, 1, 'starts', '╔═══');
+}
+
+// Pixels brighter than the background within a part of the page: decoded in
+// a page of its own, so that the page under test is left as it is.
+async function brightPixels(browser, png) {
+  const scratch = await browser.newPage();
+  try {
+    return await scratch.evaluate(async (data) => {
+      const image = new Image();
+      image.src = 'data:image/png;base64,' + data;
+      await image.decode();
+      const canvas = document.createElement('canvas');
+      canvas.width = image.width;
+      canvas.height = image.height;
+      const context = canvas.getContext('2d');
+      context.drawImage(image, 0, 0);
+      const pixels = context.getImageData(0, 0, image.width, image.height).data;
+      let bright = 0;
+      for (let i = 0; i < pixels.length; i += 4) {
+        if (pixels[i] + pixels[i + 1] + pixels[i + 2] > 300) bright++;
+      }
+      return { bright, total: image.width * image.height };
+    }, png.toString('base64'));
+  } finally {
+    await scratch.close();
+  }
+}
+
+test('the page from file:// runs the calculator as a person uses it', async (t) => {
+  const { browser, close } = await launch();
+  t.after(close);
+  const { page, problems } = await openSite(browser);
+
+  await t.test('the title is drawn, and the terminal has the focus', async () => {
+    await waitForTitle(page);
+    assert.ok((await rows(page)).some((row) => row.includes('Ardenvostil')));
+    assert.ok(await page.evaluate(() => document.getElementById('terminal').contains(document.activeElement)));
+    // A correct buffer on a blank page would pass the rest: look at the pixels.
+    const screen = await page.$('#terminal .xterm-screen');
+    const box = await screen.boundingBox();
+    const png = await page.screenshot({ clip: { x: box.x, y: box.y, width: box.width, height: (box.height * 9) / 25 } });
+    const { bright, total } = await brightPixels(browser, png);
+    assert.ok(bright > total / 100, `only ${bright} of ${total} pixels drawn in the title's box`);
+  });
+
+  await t.test('172:19 typed and Enter: the division, then a key brings the prompt', async () => {
+    await waitForPrompt(page);
+    await page.keyboard.type('172:19');
+    await page.keyboard.press('Enter');
+    await waitForRow(page, 24, 'ends', 'A folytatáshoz nyomj meg 1 billentyut!');
+    const screen = await rows(page);
+    assert.equal(screen[0], '172:19=9,052631578947368');
+    assert.equal(screen[22], ' '.repeat(33) + 'Kész vagyok!');
+    // A screen reader is handed the finished screen, blank rows left out.
+    await page.waitForFunction(
+      () => document.getElementById('reader').textContent.includes('Kész vagyok!'),
+      { timeout: TIMEOUT },
+    );
+    const read = (await page.$eval('#reader', (e) => e.textContent)).split('\n');
+    assert.equal(read[0], '172:19=9,052631578947368');
+    assert.equal(read.length, 19);
+    if (process.env.LONGDIV_WEB_SCREENSHOT) {
+      await page.screenshot({ path: process.env.LONGDIV_WEB_SCREENSHOT });
+    }
+    await page.keyboard.press('x');
+    await waitForPrompt(page);
+  });
+
+  await t.test('a divisor that is no number: the warning in light red, its tone, then the prompt', async () => {
+    await page.keyboard.type('abc');
+    await page.keyboard.press('Enter');
+    // The keys typed woke the page's audio; the tone fades in, then out.
+    const sounding = (on) =>
+      page.waitForFunction(
+        (want) => {
+          const sound = window.longdivSound;
+          const gain = sound.gain ? sound.gain.gain.value : 0;
+          if (!want) return sound.hertz === 0 && gain < 0.001;
+          return sound.context.state === 'running' && sound.oscillator.frequency.value === 500 && gain > 0.05;
+        },
+        { timeout: TIMEOUT, polling: 5 },
+        on,
+      );
+    await sounding(true);
+    await sounding(false);
+    await waitForRow(page, 10, 'trimmed', 'A nullával való osztás értelmetlen!');
+    const colour = await page.evaluate(() => {
+      const cell = window.term.buffer.active.getLine(9).getCell(24);
+      return cell.isFgPalette() ? cell.getFgColor() : -1;
+    });
+    assert.equal(colour, 9);
+    await waitForPrompt(page);
+    assert.equal((await rows(page))[9], '');
+  });
+
+  await t.test('a paste is typed as its keys', async () => {
+    await page.evaluate(() => {
+      const data = new DataTransfer();
+      data.setData('text/plain', '1:8\n');
+      const paste = new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true });
+      document.querySelector('#terminal textarea').dispatchEvent(paste);
+    });
+    await waitForRow(page, 24, 'ends', 'A folytatáshoz nyomj meg 1 billentyut!');
+    assert.equal((await rows(page))[0], '1:8=0,125');
+    await page.keyboard.press('Enter');
+    await waitForPrompt(page);
+  });
+
+  await t.test('Esc erases the line at once', async () => {
+    await page.keyboard.type('12');
+    await waitForPrompt(page, '12');
+    await page.keyboard.press('Escape');
+    await waitForPrompt(page);
+    await page.keyboard.type('3');
+    await waitForPrompt(page, '3');
+    await page.keyboard.press('Backspace');
+    await waitForPrompt(page);
+  });
+
+  await t.test('the terminal follows the window and stays 80x25', async () => {
+    const size = () =>
+      page.evaluate(() => {
+        const screen = document.querySelector('#terminal .xterm-screen').getBoundingClientRect();
+        return { cols: window.term.cols, rows: window.term.rows, width: screen.width, font: window.term.options.fontSize };
+      });
+    const before = await size();
+    await page.setViewport({ width: 480, height: 400 });
+    await page.waitForFunction((font) => window.term.options.fontSize < font, { timeout: TIMEOUT }, before.font);
+    const small = await size();
+    assert.deepEqual([small.cols, small.rows], [80, 25]);
+    assert.ok(small.width <= 480, `${small.width} px wide in a window of 480`);
+    await page.setViewport({ width: 1000, height: 720 });
+    await page.waitForFunction((font) => window.term.options.fontSize >= font - 1, { timeout: TIMEOUT }, before.font);
+  });
+
+  await t.test('a click elsewhere gives the terminal its focus back', async () => {
+    await page.evaluate(() => document.activeElement.blur());
+    assert.ok(await page.evaluate(() => document.body.classList.contains('unfocused')));
+    await page.mouse.click(5, 700);
+    await page.waitForFunction(() => document.getElementById('terminal').contains(document.activeElement), { timeout: TIMEOUT });
+    assert.ok(!(await page.evaluate(() => document.body.classList.contains('unfocused'))));
+  });
+
+  await t.test('an empty line ends the program; Enter starts it again from the title', async () => {
+    await page.keyboard.press('Enter');
+    await page.waitForSelector('#ended:not([hidden])', { timeout: TIMEOUT });
+    assert.match(await page.$eval('#ended', (e) => e.textContent), /A program véget ért/);
+    assert.equal((await rows(page))[2], PROMPT_ROW3);
+    await page.keyboard.press('Enter');
+    await waitForTitle(page);
+    assert.ok(await page.$eval('#ended', (e) => e.hidden));
+    await waitForPrompt(page);
+  });
+
+  await t.test('the on-page Ctrl-C key ends the program with ^C; the button restarts it', async () => {
+    await page.click('#keys ::-p-text(Ctrl-C)');
+    await page.waitForSelector('#ended:not([hidden])', { timeout: TIMEOUT });
+    assert.equal((await rows(page))[2], PROMPT_ROW3 + '^C');
+    await page.click('#restart');
+    await waitForTitle(page);
+  });
+
+  await t.test('nothing went wrong on the way, and nothing left the machine', () => {
+    assert.deepEqual(problems, []);
+  });
+});

@@ -1,0 +1,11 @@
+// Where the tests find the built site and the page's npm packages.
+'use strict';
+const path = require('path');
+const { createRequire } = require('module');
+
+const root = path.resolve(__dirname, '..', '..');
+const site = path.resolve(process.env.LONGDIV_WEB_SITE || path.join(root, 'build-web', 'site'));
+// The packages that web/package.json pins, wherever the test runs from.
+const webRequire = createRequire(path.join(root, 'web', 'package.json'));
+
+module.exports = { root, site, webRequire };

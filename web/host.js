@@ -1,0 +1,73 @@
+// The page's side of the program's calls (src/web/web_host.cpp): typed
+// chunks queued for the key decoder, the display's bytes, pauses, the tone
+// and the end. The page and the node tests build it over their terminals.
+'use strict';
+(function (root) {
+  // hooks: write(bytes), sleep(ms) -> Promise, tone(hertz), ended(code) and,
+  // optionally, waiting(kind), called as the program starts to wait for a
+  // 'key' or a 'pause'.
+  function createHost(hooks) {
+    const encoder = new TextEncoder();
+    const chunks = [];
+    let taken = 0; // bytes of chunks[0] already handed out
+    let wake = null;
+    const waiting = hooks.waiting || function () {};
+    return {
+      // One onData chunk: a key's bytes or a whole paste.
+      feed(text) {
+        const bytes = encoder.encode(text);
+        if (bytes.length === 0) return;
+        chunks.push(bytes);
+        if (wake) {
+          const resume = wake;
+          wake = null;
+          resume();
+        }
+      },
+      pending() {
+        return chunks.length > 0;
+      },
+      chunkSize() {
+        return chunks.length === 0 ? -1 : chunks[0].length - taken;
+      },
+      takeChunk(count) {
+        const part = chunks[0].subarray(taken, taken + count);
+        taken += count;
+        if (taken === chunks[0].length) {
+          chunks.shift();
+          taken = 0;
+        }
+        return part;
+      },
+      waitForChunk() {
+        if (chunks.length > 0) return Promise.resolve();
+        waiting('key');
+        return new Promise((resolve) => {
+          wake = resolve;
+        });
+      },
+      sleep(milliseconds) {
+        waiting('pause');
+        return hooks.sleep(milliseconds);
+      },
+      write(bytes) {
+        hooks.write(bytes);
+      },
+      tone(hertz) {
+        hooks.tone(hertz);
+      },
+      ended(code) {
+        chunks.length = 0;
+        taken = 0;
+        wake = null;
+        hooks.ended(code);
+      },
+    };
+  }
+
+  if (typeof module !== 'undefined' && module.exports) {
+    module.exports = { createHost };
+  } else {
+    root.createLongdivHost = createHost;
+  }
+})(this);
