@@ -79,24 +79,6 @@ int OpenOwnOutput() {
 
 }  // namespace
 
-void TerminalDevice::KeyQueue::Put(Key key) {
-  if (key.kind == Key::Kind::Break) {
-    breakSeen = true;
-    return;
-  }
-  // The reading budget keeps room; a full queue cannot happen here.
-  if (count_ == kCapacity) return;
-  keys_[(head_ + count_) % kCapacity] = key;
-  ++count_;
-}
-
-Key TerminalDevice::KeyQueue::Pop() {
-  const Key key = keys_[head_];
-  head_ = (head_ + 1) % kCapacity;
-  --count_;
-  return key;
-}
-
 TerminalDevice::TerminalDevice()
     : glyphs_(GlyphTableForLocale()), decoder_(DecoderForLocale()), output_(glyphs_) {
   if (isatty(kIn) == 0 || isatty(kOut) == 0) Refuse("a bemenet vagy a kimenet nem terminál");

@@ -3,7 +3,6 @@
 // puts the terminal back as it was found.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -12,6 +11,7 @@
 #include "text/bounded_buffer.h"
 #include "vt/glyph_table.h"
 #include "vt/key_decoder.h"
+#include "vt/key_queue.h"
 #include "vt/vt_renderer.h"
 
 namespace longdiv {
@@ -36,24 +36,6 @@ class TerminalDevice final : public Device {
   [[noreturn]] void Exit(int code) override;
 
  private:
-  // Keys decoded but not yet taken. When it is nearly full the tty is left
-  // unread: the kernel holds the rest, nothing is dropped.
-  class KeyQueue final : public KeySink {
-   public:
-    static constexpr std::size_t kCapacity = 256;
-    void Put(Key key) override;
-    bool Empty() const { return count_ == 0; }
-    std::size_t Free() const { return kCapacity - count_; }
-    Key Pop();
-    void Clear() { count_ = 0; }
-    bool breakSeen = false;
-
-   private:
-    std::array<Key, kCapacity> keys_{};
-    std::size_t head_ = 0;
-    std::size_t count_ = 0;
-  };
-
   static constexpr std::uint64_t kNoDeadline = UINT64_MAX;
 
   // Waits for input, a signal or the deadline (a monotonic time in ms),
@@ -79,6 +61,8 @@ class TerminalDevice final : public Device {
   GlyphTable glyphs_;
   KeyDecoder decoder_;
   VtRenderer output_;
+  // When it is nearly full the tty is left unread: the kernel holds the
+  // rest, nothing is dropped.
   KeyQueue queue_;
   int out_ = 1;                     // where the display goes: the terminal on stdout
   const Screen* screen_ = nullptr;  // the console's, once it has shown one

@@ -25,23 +25,6 @@ class Discard final : public KeySink {
 
 }  // namespace
 
-void WebDevice::KeyQueue::Put(Key key) {
-  if (key.kind == Key::Kind::Break) {
-    breakSeen = true;
-    return;
-  }
-  if (count_ == kCapacity) return;  // the reading budget keeps room
-  keys_[(head_ + count_) % kCapacity] = key;
-  ++count_;
-}
-
-Key WebDevice::KeyQueue::Pop() {
-  const Key key = keys_[head_];
-  head_ = (head_ + 1) % kCapacity;
-  --count_;
-  return key;
-}
-
 WebDevice::WebDevice() : glyphs_(GlyphTable::Utf8()), output_(glyphs_) {
   output_.SetSize(Screen::kColumns, Screen::kRows);
   webhost::Write(kAutowrapOff);

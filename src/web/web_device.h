@@ -3,13 +3,13 @@
 // key decoder. Every wait returns to the browser until it ends.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 
 #include "console/device.h"
 #include "vt/glyph_table.h"
 #include "vt/key_decoder.h"
+#include "vt/key_queue.h"
 #include "vt/vt_renderer.h"
 
 namespace longdiv {
@@ -31,30 +31,13 @@ class WebDevice final : public Device {
   [[noreturn]] void Exit(int code) override;
 
  private:
-  // Keys decoded but not yet taken. The page keeps what does not fit.
-  class KeyQueue final : public KeySink {
-   public:
-    static constexpr std::size_t kCapacity = 256;
-    void Put(Key key) override;
-    bool Empty() const { return count_ == 0; }
-    std::size_t Free() const { return kCapacity - count_; }
-    Key Pop();
-    void Clear() { count_ = 0; }
-    bool breakSeen = false;
-
-   private:
-    std::array<Key, kCapacity> keys_{};
-    std::size_t head_ = 0;
-    std::size_t count_ = 0;
-  };
-
   void TakeTyped(KeySink& sink);
   void Flush();
 
   GlyphTable glyphs_;
   KeyDecoder decoder_;
   VtRenderer output_;
-  KeyQueue queue_;
+  KeyQueue queue_;                  // the page keeps what does not fit
   const Screen* screen_ = nullptr;  // changed since the last flush
   // The decoder's clock: each chunk is one moment, settled before the next.
   std::uint64_t clockMs_ = 0;

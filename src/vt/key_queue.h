@@ -1,0 +1,32 @@
+// Keys decoded but not yet taken, as a device holds them between its reads
+// and the program's waits. A Break is not queued: it is noted, and comes out
+// of the device's next wait before any key.
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+#include "console/key.h"
+#include "vt/key_decoder.h"
+
+namespace longdiv {
+
+class KeyQueue final : public KeySink {
+ public:
+  static constexpr std::size_t kCapacity = 256;
+
+  // A full queue drops the key: a device reads no more than Free() allows.
+  void Put(Key key) override;
+  bool Empty() const { return count_ == 0; }
+  std::size_t Free() const { return kCapacity - count_; }
+  Key Pop();
+  void Clear() { count_ = 0; }
+  bool breakSeen = false;
+
+ private:
+  std::array<Key, kCapacity> keys_{};
+  std::size_t head_ = 0;
+  std::size_t count_ = 0;
+};
+
+}  // namespace longdiv
