@@ -18,6 +18,7 @@
 
 #include "figures.h"
 #include "pty_process.h"
+#include "support/child_process.h"
 
 namespace longdiv::bench {
 namespace {
@@ -83,14 +84,13 @@ std::vector<std::string> BatchRows(const Setup& setup, const std::string& line) 
     throw std::runtime_error("write to pipe");
   }
   close(in[1]);
+  std::vector<std::string> args = {setup.longdiv};
+  const std::vector<char*> argp = testing::ExecPointers(args);
   const pid_t pid = fork();
   if (pid < 0) throw std::runtime_error("fork");
   if (pid == 0) {
-    dup2(in[0], STDIN_FILENO);
-    dup2(out[1], STDOUT_FILENO);
     close(out[0]);
-    execl(setup.longdiv.c_str(), setup.longdiv.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
+    testing::ExecWithStreams(in[0], out[1], STDERR_FILENO, argp.data(), environ);
   }
   close(in[0]);
   close(out[1]);
