@@ -1,0 +1,23 @@
+# Cross-compiling longdiv.exe for 64-bit Windows with Debian's mingw-w64
+# (g++-mingw-w64-x86-64-posix); the tests run under wine.
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+
+set(LONGDIV_MINGW_TRIPLET x86_64-w64-mingw32)
+set(CMAKE_C_COMPILER ${LONGDIV_MINGW_TRIPLET}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${LONGDIV_MINGW_TRIPLET}-g++-posix)
+set(CMAKE_RC_COMPILER ${LONGDIV_MINGW_TRIPLET}-windres)
+
+set(CMAKE_FIND_ROOT_PATH /usr/${LONGDIV_MINGW_TRIPLET})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+# Everything linked in: the .exe needs no DLL beside it.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+
+find_program(LONGDIV_WINE wine)
+if(LONGDIV_WINE)
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${LONGDIV_WINE})
+endif()

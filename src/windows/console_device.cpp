@@ -1,0 +1,309 @@
+#include "windows/console_device.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+
+#include "text/code_page.h"
+#include "windows/console_keys.h"
+
+namespace longdiv {
+namespace {
+
+// What every way out puts back. Kept apart from the device, since the
+// control handler and the crash filter run without one.
+struct Saved {
+  HANDLE in = nullptr;
+  HANDLE out = nullptr;
+  DWORD inMode = 0;
+  DWORD outMode = 0;
+  CONSOLE_CURSOR_INFO cursor{};
+  WORD attributes = 0;
+};
+Saved gSaved;
+std::atomic<bool> gTaken{false};
+std::atomic<bool> gRestored{true};
+
+// Set by the control handler, which runs on a thread of its own; the
+// event wakes the wait for input.
+std::atomic<bool> gBreak{false};
+std::atomic<bool> gClosing{false};
+HANDLE gWake = nullptr;
+
+// Events are read this many at a time, and a repeated key may stand for
+// several keys: the room kept for them.
+constexpr std::size_t kRecordsPerRead = 64;
+constexpr std::size_t kRoomToRead = 2 * kRecordsPerRead;
+
+constexpr DWORD kClosingGraceMs = 4000;  // the system ends us after about 5 s
+
+void RestoreConsole() {
+  if (gRestored.exchange(true)) return;
+  SetConsoleMode(gSaved.in, gSaved.inMode);
+  SetConsoleMode(gSaved.out, gSaved.outMode);
+  SetConsoleCursorInfo(gSaved.out, &gSaved.cursor);
+  SetConsoleTextAttribute(gSaved.out, gSaved.attributes);
+}
+
+BOOL WINAPI OnControl(DWORD type) {
+  switch (type) {
+    case CTRL_C_EVENT:  // a console that kept Ctrl-C as a signal (wine on a tty)
+    case CTRL_BREAK_EVENT:
+      gBreak = true;
+      SetEvent(gWake);
+      return TRUE;
+    case CTRL_CLOSE_EVENT:
+    case CTRL_LOGOFF_EVENT:
+    case CTRL_SHUTDOWN_EVENT:
+      gClosing = true;
+      SetEvent(gWake);
+      // Returning ends the process at once; the main thread leaves meanwhile.
+      Sleep(kClosingGraceMs);
+      RestoreConsole();
+      return TRUE;
+    default:
+      return FALSE;
+  }
+}
+
+LONG WINAPI OnCrash(EXCEPTION_POINTERS*) {
+  RestoreConsole();
+  return EXCEPTION_CONTINUE_SEARCH;
+}
+
+[[noreturn]] void Refuse(const char* why) {
+  std::fprintf(stderr, "longdiv: %s\n", why);
+  std::exit(1);
+}
+
+// Keys only, no line editing or echo, Ctrl-C as a key, size changes
+// reported; the user's quick-edit and insert choices as they were.
+DWORD RawInputMode(DWORD found) {
+  return ENABLE_WINDOW_INPUT | ENABLE_EXTENDED_FLAGS |
+         (found & (ENABLE_QUICK_EDIT_MODE | ENABLE_INSERT_MODE));
+}
+
+}  // namespace
+
+void WindowsConsoleDevice::KeyQueue::Put(Key key) {
+  if (count_ == kCapacity) return;
+  keys_[(head_ + count_) % kCapacity] = key;
+  ++count_;
+}
+
+Key WindowsConsoleDevice::KeyQueue::Pop() {
+  const Key key = keys_[head_];
+  head_ = (head_ + 1) % kCapacity;
+  --count_;
+  return key;
+}
+
+WindowsConsoleDevice::WindowsConsoleDevice()
+    : in_(GetStdHandle(STD_INPUT_HANDLE)), out_(GetStdHandle(STD_OUTPUT_HANDLE)) {
+  if (gTaken.exchange(true)) Refuse("a konzol már használatban van");
+  Saved saved{in_, out_};
+  CONSOLE_SCREEN_BUFFER_INFO info{};
+  if (GetConsoleMode(in_, &saved.inMode) == FALSE || GetConsoleMode(out_, &saved.outMode) == FALSE ||
+      GetConsoleCursorInfo(out_, &saved.cursor) == FALSE ||
+      GetConsoleScreenBufferInfo(out_, &info) == FALSE) {
+    Refuse("a bemenet vagy a kimenet nem konzol");
+  }
+  saved.attributes = info.wAttributes;
+  normal_ = info.wAttributes;
+  gSaved = saved;
+  gWake = CreateEventW(nullptr, FALSE, FALSE, nullptr);
+  if (gWake == nullptr) Refuse("a konzol nem állítható be");
+  gRestored = false;
+  static const bool registered = std::atexit(RestoreConsole) == 0;
+  static_cast<void>(registered);
+  SetUnhandledExceptionFilter(OnCrash);
+  SetConsoleCtrlHandler(OnControl, TRUE);
+  if (SetConsoleMode(in_, RawInputMode(saved.inMode)) == FALSE) {
+    Refuse("a konzol nem állítható be");
+  }
+  LocateWindow();
+  // Whatever the console shows, the first Show writes every row.
+  for (Row& row : shown_) row.fill(CHAR_INFO{});
+}
+
+WindowsConsoleDevice::~WindowsConsoleDevice() {
+  RestoreConsole();
+  SetConsoleCtrlHandler(OnControl, FALSE);
+  CloseHandle(gWake);
+  gWake = nullptr;
+  gTaken = false;
+}
+
+void WindowsConsoleDevice::Leave(int code) {
+  RestoreConsole();
+  std::exit(code);
+}
+
+void WindowsConsoleDevice::Exit(int code) { Leave(code); }
+
+void WindowsConsoleDevice::LocateWindow() {
+  CONSOLE_SCREEN_BUFFER_INFO info{};
+  if (GetConsoleScreenBufferInfo(out_, &info) == FALSE) Leave(1);
+  origin_ = {info.srWindow.Left, info.srWindow.Top};
+}
+
+WORD WindowsConsoleDevice::Attributes(const Cell& cell) const {
+  // 7 is the console's own normal colour, whatever its settings make of it.
+  const bool normalForeground = cell.foreground == kDefaultColour || cell.foreground == 7;
+  const auto foreground = static_cast<WORD>(normalForeground ? normal_ & 0x0F : cell.foreground & 0x0F);
+  const auto background =
+      static_cast<WORD>(cell.background == kDefaultColour ? normal_ & 0xF0 : (cell.background & 0x07) << 4);
+  return static_cast<WORD>(foreground | background);
+}
+
+void WindowsConsoleDevice::WriteRows(int first, int last) {
+  const auto count = static_cast<SHORT>(last - first + 1);
+  SMALL_RECT area{origin_.X, static_cast<SHORT>(origin_.Y + first),
+                  static_cast<SHORT>(origin_.X + Screen::kColumns - 1),
+                  static_cast<SHORT>(origin_.Y + last)};
+  // A window smaller than the screen shows the part that fits: the console
+  // clips the rectangle itself.
+  if (WriteConsoleOutputW(out_, shown_[static_cast<std::size_t>(first)].data(),
+                          COORD{Screen::kColumns, count}, COORD{0, 0}, &area) == FALSE) {
+    Leave(1);
+  }
+}
+
+void WindowsConsoleDevice::PlaceCursor() {
+  const COORD at{static_cast<SHORT>(origin_.X + cursor_.X), static_cast<SHORT>(origin_.Y + cursor_.Y)};
+  // Outside the buffer (a tiny window) the call fails; the cursor stays put.
+  SetConsoleCursorPosition(out_, at);
+}
+
+void WindowsConsoleDevice::Show(const Screen& screen) {
+  CheckControlEvents();
+  int changedFrom = -1;
+  for (int r = 0; r < Screen::kRows; ++r) {
+    Row row{};
+    for (int c = 0; c < Screen::kColumns; ++c) {
+      const Cell& cell = screen.At(c + 1, r + 1);
+      row[static_cast<std::size_t>(c)].Char.UnicodeChar = static_cast<WCHAR>(codepage::kGlyphs[cell.ch]);
+      row[static_cast<std::size_t>(c)].Attributes = Attributes(cell);
+    }
+    Row& shown = shown_[static_cast<std::size_t>(r)];
+    const bool same = std::equal(row.begin(), row.end(), shown.begin(), [](const CHAR_INFO& a, const CHAR_INFO& b) {
+      return a.Char.UnicodeChar == b.Char.UnicodeChar && a.Attributes == b.Attributes;
+    });
+    if (!same) {
+      shown = row;
+      if (changedFrom < 0) changedFrom = r;
+    } else if (changedFrom >= 0) {
+      WriteRows(changedFrom, r - 1);
+      changedFrom = -1;
+    }
+  }
+  if (changedFrom >= 0) WriteRows(changedFrom, Screen::kRows - 1);
+  for (; bells_ != screen.Bells(); ++bells_) {
+    DWORD written = 0;
+    WriteConsoleW(out_, L"\a", 1, &written, nullptr);
+  }
+  cursor_ = {static_cast<SHORT>(screen.CursorColumn() - 1), static_cast<SHORT>(screen.CursorRow() - 1)};
+  PlaceCursor();
+}
+
+void WindowsConsoleDevice::CheckControlEvents() {
+  if (gClosing) Leave(1);
+  if (gBreak.exchange(false)) breakSeen_ = true;
+}
+
+void WindowsConsoleDevice::Service(DWORD timeoutMs) {
+  CheckControlEvents();
+  // With no room for keys the console keeps its events, and its handle
+  // stays signalled: then only a control event or the time wakes us.
+  const std::array<HANDLE, 2> handles = {gWake, in_};
+  const DWORD count = queue_.Free() >= kRoomToRead ? 2 : 1;
+  const DWORD woke = WaitForMultipleObjects(count, handles.data(), FALSE, timeoutMs);
+  if (woke == WAIT_FAILED) Leave(1);
+  TakeEvents();
+  CheckControlEvents();
+}
+
+void WindowsConsoleDevice::TakeEvents() {
+  std::array<INPUT_RECORD, kRecordsPerRead> records{};
+  for (;;) {
+    DWORD pending = 0;
+    if (GetNumberOfConsoleInputEvents(in_, &pending) == FALSE) Leave(1);
+    if (pending == 0 || queue_.Free() < kRoomToRead) return;
+    DWORD got = 0;
+    if (ReadConsoleInputW(in_, records.data(), std::min<DWORD>(pending, records.size()), &got) == FALSE) {
+      Leave(1);
+    }
+    for (DWORD i = 0; i < got; ++i) Take(records[i]);
+  }
+}
+
+void WindowsConsoleDevice::Take(const INPUT_RECORD& record) {
+  if (record.EventType == WINDOW_BUFFER_SIZE_EVENT) {
+    LocateWindow();
+    WriteRows(0, Screen::kRows - 1);
+    PlaceCursor();
+    return;
+  }
+  if (record.EventType != KEY_EVENT) return;
+  const std::optional<Key> key = KeyOfEvent(record.Event.KeyEvent);
+  if (!key) return;
+  if (key->kind == Key::Kind::Break) {
+    breakSeen_ = true;
+    return;
+  }
+  const WORD repeats = std::max<WORD>(record.Event.KeyEvent.wRepeatCount, 1);
+  for (WORD i = 0; i < repeats && i < kRecordsPerRead; ++i) queue_.Put(*key);
+}
+
+bool WindowsConsoleDevice::KeyWaiting() {
+  Service(0);
+  return !queue_.Empty() || breakSeen_;
+}
+
+bool WindowsConsoleDevice::BreakPending() {
+  Service(0);
+  return breakSeen_;
+}
+
+Key WindowsConsoleDevice::ReadKey() {
+  for (;;) {
+    CheckControlEvents();
+    if (breakSeen_) return Key::Break();
+    if (!queue_.Empty()) return queue_.Pop();
+    Service(INFINITE);
+  }
+}
+
+void WindowsConsoleDevice::Pause(std::uint16_t milliseconds) {
+  const ULONGLONG deadline = GetTickCount64() + milliseconds;
+  if (toneHertz_ != 0) {
+    // The tone lasts the pause; Beep returns early where there is no
+    // speaker, and the rest of the pause is waited out below.
+    Beep(toneHertz_, milliseconds);
+    toneHertz_ = 0;
+  }
+  for (ULONGLONG now = GetTickCount64(); now < deadline; now = GetTickCount64()) {
+    Service(static_cast<DWORD>(deadline - now));
+  }
+}
+
+void WindowsConsoleDevice::ToneOn(std::uint16_t hertz) {
+  // Beep takes 37 Hz and up.
+  toneHertz_ = hertz < 37 ? 0 : hertz;
+}
+
+void WindowsConsoleDevice::ToneOff() { toneHertz_ = 0; }
+
+void WindowsConsoleDevice::DropKeys() {
+  // Bounded: a flood of input must not keep us here.
+  for (int i = 0; i < 16; ++i) {
+    queue_.Clear();
+    TakeEvents();
+  }
+  queue_.Clear();
+  breakSeen_ = false;
+  gBreak = false;
+}
+
+}  // namespace longdiv

@@ -1,0 +1,79 @@
+// The device on the Windows console: the screen model mirrored into the
+// console's cells, keys from its input events. Every way out puts the
+// console's modes, cursor and text attribute back as they were found.
+#pragma once
+
+#include <windows.h>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "console/device.h"
+
+namespace longdiv {
+
+class WindowsConsoleDevice final : public Device {
+ public:
+  // Takes over the console of standard input and output; ends the program
+  // with code 1 if either is not a console. One at a time.
+  WindowsConsoleDevice();
+  ~WindowsConsoleDevice() override;
+  WindowsConsoleDevice(const WindowsConsoleDevice&) = delete;
+  WindowsConsoleDevice& operator=(const WindowsConsoleDevice&) = delete;
+
+  void Show(const Screen& screen) override;
+  bool KeyWaiting() override;
+  Key ReadKey() override;
+  bool BreakPending() override;
+  void Pause(std::uint16_t milliseconds) override;
+  void ToneOn(std::uint16_t hertz) override;
+  void ToneOff() override;
+  void DropKeys() override;
+  [[noreturn]] void Exit(int code) override;
+
+ private:
+  // Keys taken from the console but not yet by the program. While it is
+  // full the console keeps the rest of its events.
+  class KeyQueue {
+   public:
+    static constexpr std::size_t kCapacity = 256;
+    void Put(Key key);
+    bool Empty() const { return count_ == 0; }
+    std::size_t Free() const { return kCapacity - count_; }
+    Key Pop();
+    void Clear() { count_ = 0; }
+
+   private:
+    std::array<Key, kCapacity> keys_{};
+    std::size_t head_ = 0;
+    std::size_t count_ = 0;
+  };
+
+  using Row = std::array<CHAR_INFO, Screen::kColumns>;
+
+  // Waits up to timeoutMs (or INFINITE) for input or a control event, and
+  // takes in what arrived.
+  void Service(DWORD timeoutMs);
+  void TakeEvents();
+  void Take(const INPUT_RECORD& record);
+  void CheckControlEvents();
+  void LocateWindow();
+  void WriteRows(int first, int last);
+  void PlaceCursor();
+  WORD Attributes(const Cell& cell) const;
+  [[noreturn]] void Leave(int code);
+
+  HANDLE in_;
+  HANDLE out_;
+  WORD normal_ = 0x07;  // the console's text attribute when we started
+  COORD origin_{0, 0};  // the top-left of the visible window
+  std::array<Row, Screen::kRows> shown_{};
+  COORD cursor_{0, 0};
+  std::uint32_t bells_ = 0;
+  bool breakSeen_ = false;
+  std::uint16_t toneHertz_ = 0;
+  KeyQueue queue_;
+};
+
+}  // namespace longdiv

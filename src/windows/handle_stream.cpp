@@ -1,0 +1,103 @@
+#include "windows/handle_stream.h"
+
+#include <algorithm>
+
+#include "windows/utf16.h"
+
+namespace longdiv {
+namespace {
+
+constexpr wchar_t kCtrlZ = 0x1A;  // typed at the console's line: the end of input
+
+}  // namespace
+
+HandleStream::HandleStream(HANDLE handle) : handle_(handle) {
+  DWORD mode = 0;
+  console_ = handle != nullptr && handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode) != FALSE;
+}
+
+bool HandleStream::Fail() {
+  lastError_ = GetLastError();
+  return false;
+}
+
+std::ptrdiff_t HandleStream::ReadSome(std::span<unsigned char> out) {
+  if (console_) return ReadConsoleText(out);
+  DWORD got = 0;
+  if (ReadFile(handle_, out.data(), static_cast<DWORD>(std::min<std::size_t>(out.size(), MAXDWORD)), &got,
+               nullptr) != FALSE) {
+    return static_cast<std::ptrdiff_t>(got);
+  }
+  // A pipe whose writer has gone reports that instead of a plain end.
+  if (GetLastError() == ERROR_BROKEN_PIPE || GetLastError() == ERROR_HANDLE_EOF) return 0;
+  Fail();
+  return -1;
+}
+
+// The console hands out a typed line at a time, in UTF-16.
+std::ptrdiff_t HandleStream::ReadConsoleText(std::span<unsigned char> out) {
+  if (pendingNext_ == pendingSize_) {
+    std::array<wchar_t, 256> units{};  // at most 3 bytes of UTF-8 each
+    static_assert(units.size() * 3 <= std::tuple_size_v<decltype(pending_)>);
+    DWORD got = 0;
+    if (ReadConsoleW(handle_, units.data(), static_cast<DWORD>(units.size()), &got, nullptr) == FALSE) {
+      Fail();
+      return -1;
+    }
+    if (got == 0 || units[0] == kCtrlZ) return 0;
+    pendingSize_ = utf16::ToUtf8(std::span(units.data(), got), pending_);
+    pendingNext_ = 0;
+  }
+  const std::size_t n = std::min(out.size(), pendingSize_ - pendingNext_);
+  std::copy_n(pending_.begin() + static_cast<std::ptrdiff_t>(pendingNext_), n, out.begin());
+  pendingNext_ += n;
+  return static_cast<std::ptrdiff_t>(n);
+}
+
+bool HandleStream::WriteAll(std::string_view bytes) {
+  if (console_) return WriteConsoleText(bytes);
+  while (!bytes.empty()) {
+    DWORD written = 0;
+    const auto size = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), MAXDWORD));
+    if (WriteFile(handle_, bytes.data(), size, &written, nullptr) == FALSE) return Fail();
+    if (written == 0) {
+      lastError_ = ERROR_WRITE_FAULT;
+      return false;
+    }
+    bytes.remove_prefix(written);
+  }
+  return true;
+}
+
+bool HandleStream::WriteConsoleText(std::string_view utf8) {
+  std::array<wchar_t, 512> units{};
+  std::array<char, units.size()> joined{};
+  while (!utf8.empty() || partialSize_ != 0) {
+    // What the last write left of a character comes first.
+    std::copy_n(partial_.begin(), partialSize_, joined.begin());
+    const std::size_t fresh = std::min(utf8.size(), joined.size() - partialSize_);
+    std::copy_n(utf8.begin(), fresh, joined.begin() + static_cast<std::ptrdiff_t>(partialSize_));
+    const std::string_view chunk(joined.data(), partialSize_ + fresh);
+    utf8.remove_prefix(fresh);
+    const utf16::Converted converted = utf16::FromUtf8(chunk, units);
+    const std::size_t left = chunk.size() - converted.taken;
+    std::copy_n(chunk.begin() + static_cast<std::ptrdiff_t>(converted.taken), left, partial_.begin());
+    partialSize_ = left;
+    for (std::size_t done = 0; done < converted.written;) {
+      DWORD written = 0;
+      if (WriteConsoleW(handle_, units.data() + done, static_cast<DWORD>(converted.written - done), &written,
+                        nullptr) == FALSE) {
+        return Fail();
+      }
+      if (written == 0) {
+        lastError_ = ERROR_WRITE_FAULT;
+        return false;
+      }
+      done += written;
+    }
+    if (utf8.empty()) break;  // an unfinished character waits for the next write
+  }
+  return true;
+}
+
+}  // namespace longdiv

@@ -1,0 +1,40 @@
+// A byte stream on a Windows handle, for batch use. Bytes go through as
+// they are to a file or pipe; a console takes and gives text as UTF-16,
+// so there the stream's UTF-8 is converted.
+#pragma once
+
+#include <windows.h>
+
+#include <array>
+
+#include "batch/byte_stream.h"
+
+namespace longdiv {
+
+class HandleStream final : public ByteStream {
+ public:
+  explicit HandleStream(HANDLE handle);
+
+  std::ptrdiff_t ReadSome(std::span<unsigned char> out) override;
+  bool WriteAll(std::string_view bytes) override;
+  // The system's error code of the last failure.
+  DWORD LastError() const { return lastError_; }
+
+ private:
+  std::ptrdiff_t ReadConsoleText(std::span<unsigned char> out);
+  bool WriteConsoleText(std::string_view utf8);
+  bool Fail();
+
+  HANDLE handle_;
+  bool console_ = false;
+  DWORD lastError_ = 0;
+  // Console input converted to UTF-8 and not yet handed out.
+  std::array<unsigned char, 1024> pending_{};
+  std::size_t pendingSize_ = 0;
+  std::size_t pendingNext_ = 0;
+  // The start of a UTF-8 character that the next write completes.
+  std::array<char, 4> partial_{};
+  std::size_t partialSize_ = 0;
+};
+
+}  // namespace longdiv
