@@ -1,4 +1,11 @@
-# Installing (the program and its manual page) and the Debian package.
+# Installing (the program and its manual page) and the Debian package; on
+# Windows a ZIP of the program and the README.
+if(WIN32)
+  include(cmake/PackagingWindows.cmake)
+  return()
+endif()
+
+install(TARGETS longdiv RUNTIME DESTINATION bin)
 include(GNUInstallDirs)
 
 # The page in the source tree stays readable with `man -l`; the installed one

@@ -4,40 +4,14 @@
 #include <string_view>
 
 #include "console/key.h"
+#include "console/pc_keys.h"
 
 namespace longdiv::keyseq {
 namespace {
 
-// A key's PC scan codes: alone and with Shift, Ctrl or Alt held.
-struct Codes {
-  unsigned char plain = 0;
-  unsigned char shift = 0;
-  unsigned char ctrl = 0;
-  unsigned char alt = 0;
-};
-
-// On the PC, Shift leaves the cursor and edit keys as they are.
-constexpr Codes kUp{scan::kUp, scan::kUp, 141, 152};
-constexpr Codes kDown{scan::kDown, scan::kDown, 145, 160};
-constexpr Codes kRight{scan::kRight, scan::kRight, 116, 157};
-constexpr Codes kLeft{scan::kLeft, scan::kLeft, 115, 155};
-constexpr Codes kHome{scan::kHome, scan::kHome, 119, 151};
-constexpr Codes kEnd{scan::kEnd, scan::kEnd, 117, 159};
-constexpr Codes kPageUp{scan::kPageUp, scan::kPageUp, 132, 153};
-constexpr Codes kPageDown{scan::kPageDown, scan::kPageDown, 118, 161};
-constexpr Codes kInsert{scan::kInsert, scan::kInsert, 146, 162};
-constexpr Codes kDelete{scan::kDelete, scan::kDelete, 147, 163};
-constexpr Codes kNoKey{};
-
-// F1..F12; F11 and F12 came later to the PC and sit apart.
-constexpr Codes Function(int n) {
-  if (n == 11) return {scan::kF11, 135, 137, 139};
-  if (n == 12) return {scan::kF12, 136, 138, 140};
-  const auto i = static_cast<unsigned char>(n - 1);
-  return {static_cast<unsigned char>(scan::kF1 + i), static_cast<unsigned char>(scan::kShiftF1 + i),
-          static_cast<unsigned char>(scan::kCtrlF1 + i),
-          static_cast<unsigned char>(scan::kAltF1 + i)};
-}
+// A key's PC codes alone and with Shift, Ctrl or Alt: the table every
+// device shares.
+using namespace pckeys;
 
 struct Letter {
   unsigned char finalByte;

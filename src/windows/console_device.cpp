@@ -104,7 +104,8 @@ WindowsConsoleDevice::WindowsConsoleDevice()
   if (gTaken.exchange(true)) Refuse("a konzol már használatban van");
   Saved saved{in_, out_};
   CONSOLE_SCREEN_BUFFER_INFO info{};
-  if (GetConsoleMode(in_, &saved.inMode) == FALSE || GetConsoleMode(out_, &saved.outMode) == FALSE ||
+  if (GetConsoleMode(in_, &saved.inMode) == FALSE ||
+      GetConsoleMode(out_, &saved.outMode) == FALSE ||
       GetConsoleCursorInfo(out_, &saved.cursor) == FALSE ||
       GetConsoleScreenBufferInfo(out_, &info) == FALSE) {
     Refuse("a bemenet vagy a kimenet nem konzol");
@@ -151,9 +152,10 @@ void WindowsConsoleDevice::LocateWindow() {
 WORD WindowsConsoleDevice::Attributes(const Cell& cell) const {
   // 7 is the console's own normal colour, whatever its settings make of it.
   const bool normalForeground = cell.foreground == kDefaultColour || cell.foreground == 7;
-  const auto foreground = static_cast<WORD>(normalForeground ? normal_ & 0x0F : cell.foreground & 0x0F);
-  const auto background =
-      static_cast<WORD>(cell.background == kDefaultColour ? normal_ & 0xF0 : (cell.background & 0x07) << 4);
+  const auto foreground =
+      static_cast<WORD>(normalForeground ? normal_ & 0x0F : cell.foreground & 0x0F);
+  const auto background = static_cast<WORD>(
+      cell.background == kDefaultColour ? normal_ & 0xF0 : (cell.background & 0x07) << 4);
   return static_cast<WORD>(foreground | background);
 }
 
@@ -171,7 +173,8 @@ void WindowsConsoleDevice::WriteRows(int first, int last) {
 }
 
 void WindowsConsoleDevice::PlaceCursor() {
-  const COORD at{static_cast<SHORT>(origin_.X + cursor_.X), static_cast<SHORT>(origin_.Y + cursor_.Y)};
+  const COORD at{static_cast<SHORT>(origin_.X + cursor_.X),
+                 static_cast<SHORT>(origin_.Y + cursor_.Y)};
   // Outside the buffer (a tiny window) the call fails; the cursor stays put.
   SetConsoleCursorPosition(out_, at);
 }
@@ -183,13 +186,15 @@ void WindowsConsoleDevice::Show(const Screen& screen) {
     Row row{};
     for (int c = 0; c < Screen::kColumns; ++c) {
       const Cell& cell = screen.At(c + 1, r + 1);
-      row[static_cast<std::size_t>(c)].Char.UnicodeChar = static_cast<WCHAR>(codepage::kGlyphs[cell.ch]);
+      row[static_cast<std::size_t>(c)].Char.UnicodeChar =
+          static_cast<WCHAR>(codepage::kGlyphs[cell.ch]);
       row[static_cast<std::size_t>(c)].Attributes = Attributes(cell);
     }
     Row& shown = shown_[static_cast<std::size_t>(r)];
-    const bool same = std::equal(row.begin(), row.end(), shown.begin(), [](const CHAR_INFO& a, const CHAR_INFO& b) {
-      return a.Char.UnicodeChar == b.Char.UnicodeChar && a.Attributes == b.Attributes;
-    });
+    const bool same = std::equal(
+        row.begin(), row.end(), shown.begin(), [](const CHAR_INFO& a, const CHAR_INFO& b) {
+          return a.Char.UnicodeChar == b.Char.UnicodeChar && a.Attributes == b.Attributes;
+        });
     if (!same) {
       shown = row;
       if (changedFrom < 0) changedFrom = r;
@@ -203,7 +208,8 @@ void WindowsConsoleDevice::Show(const Screen& screen) {
     DWORD written = 0;
     WriteConsoleW(out_, L"\a", 1, &written, nullptr);
   }
-  cursor_ = {static_cast<SHORT>(screen.CursorColumn() - 1), static_cast<SHORT>(screen.CursorRow() - 1)};
+  cursor_ = {static_cast<SHORT>(screen.CursorColumn() - 1),
+             static_cast<SHORT>(screen.CursorRow() - 1)};
   PlaceCursor();
 }
 
@@ -231,7 +237,8 @@ void WindowsConsoleDevice::TakeEvents() {
     if (GetNumberOfConsoleInputEvents(in_, &pending) == FALSE) Leave(1);
     if (pending == 0 || queue_.Free() < kRoomToRead) return;
     DWORD got = 0;
-    if (ReadConsoleInputW(in_, records.data(), std::min<DWORD>(pending, records.size()), &got) == FALSE) {
+    if (ReadConsoleInputW(in_, records.data(), std::min<DWORD>(pending, records.size()), &got) ==
+        FALSE) {
       Leave(1);
     }
     for (DWORD i = 0; i < got; ++i) Take(records[i]);

@@ -14,8 +14,8 @@ constexpr DWORD kAlt = LEFT_ALT_PRESSED | RIGHT_ALT_PRESSED;
 constexpr DWORD kCtrl = LEFT_CTRL_PRESSED | RIGHT_CTRL_PRESSED;
 
 // Keyboard scan codes of the PC's keys without a character.
-constexpr unsigned char kScanDigit1 = 2;   // ..11 for 0
-constexpr unsigned char kScanDigit2 = 3;   // Ctrl with it is Ctrl-@
+constexpr unsigned char kScanDigit1 = 2;  // ..11 for 0
+constexpr unsigned char kScanDigit2 = 3;  // Ctrl with it is Ctrl-@
 constexpr unsigned char kScanDigit0 = 11;
 constexpr unsigned char kScanTab = 15;
 constexpr unsigned char kScanF10 = 68;
@@ -26,7 +26,8 @@ constexpr unsigned char kAltDigitOffset = 118;
 
 // What the keyboard's scan code of a key without a character stands for.
 pckeys::Codes CodesOfScan(WORD scanCode) {
-  if (scanCode >= scan::kF1 && scanCode <= kScanF10) return pckeys::Function(scanCode - scan::kF1 + 1);
+  if (scanCode >= scan::kF1 && scanCode <= kScanF10)
+    return pckeys::Function(scanCode - scan::kF1 + 1);
   switch (scanCode) {
     case kScanF11:
       return pckeys::Function(11);

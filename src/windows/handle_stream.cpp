@@ -13,7 +13,8 @@ constexpr wchar_t kCtrlZ = 0x1A;  // typed at the console's line: the end of inp
 
 HandleStream::HandleStream(HANDLE handle) : handle_(handle) {
   DWORD mode = 0;
-  console_ = handle != nullptr && handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode) != FALSE;
+  console_ =
+      handle != nullptr && handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode) != FALSE;
 }
 
 bool HandleStream::Fail() {
@@ -24,8 +25,8 @@ bool HandleStream::Fail() {
 std::ptrdiff_t HandleStream::ReadSome(std::span<unsigned char> out) {
   if (console_) return ReadConsoleText(out);
   DWORD got = 0;
-  if (ReadFile(handle_, out.data(), static_cast<DWORD>(std::min<std::size_t>(out.size(), MAXDWORD)), &got,
-               nullptr) != FALSE) {
+  if (ReadFile(handle_, out.data(), static_cast<DWORD>(std::min<std::size_t>(out.size(), MAXDWORD)),
+               &got, nullptr) != FALSE) {
     return static_cast<std::ptrdiff_t>(got);
   }
   // A pipe whose writer has gone reports that instead of a plain end.
@@ -40,7 +41,8 @@ std::ptrdiff_t HandleStream::ReadConsoleText(std::span<unsigned char> out) {
     std::array<wchar_t, 256> units{};  // at most 3 bytes of UTF-8 each
     static_assert(units.size() * 3 <= std::tuple_size_v<decltype(pending_)>);
     DWORD got = 0;
-    if (ReadConsoleW(handle_, units.data(), static_cast<DWORD>(units.size()), &got, nullptr) == FALSE) {
+    if (ReadConsoleW(handle_, units.data(), static_cast<DWORD>(units.size()), &got, nullptr) ==
+        FALSE) {
       Fail();
       return -1;
     }
@@ -81,12 +83,13 @@ bool HandleStream::WriteConsoleText(std::string_view utf8) {
     utf8.remove_prefix(fresh);
     const utf16::Converted converted = utf16::FromUtf8(chunk, units);
     const std::size_t left = chunk.size() - converted.taken;
-    std::copy_n(chunk.begin() + static_cast<std::ptrdiff_t>(converted.taken), left, partial_.begin());
+    std::copy_n(chunk.begin() + static_cast<std::ptrdiff_t>(converted.taken), left,
+                partial_.begin());
     partialSize_ = left;
     for (std::size_t done = 0; done < converted.written;) {
       DWORD written = 0;
-      if (WriteConsoleW(handle_, units.data() + done, static_cast<DWORD>(converted.written - done), &written,
-                        nullptr) == FALSE) {
+      if (WriteConsoleW(handle_, units.data() + done, static_cast<DWORD>(converted.written - done),
+                        &written, nullptr) == FALSE) {
         return Fail();
       }
       if (written == 0) {

@@ -2,8 +2,11 @@
 // or in batch use when standard input or output is not a console.
 #include <windows.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdio>
 #include <cwchar>
+#include <span>
 #include <string_view>
 
 #include "batch/batch_device.h"
@@ -75,16 +78,17 @@ void AppendArgument(Message& message, const wchar_t* argument) {
 // The system's text for an error, one line, without its full stop.
 void AppendReason(Message& message, DWORD error) {
   std::array<wchar_t, 256> text{};
-  DWORD length = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0,
-                                text.data(), static_cast<DWORD>(text.size()), nullptr);
-  while (length > 0 && (text[length - 1] == L'\r' || text[length - 1] == L'\n' || text[length - 1] == L'.' ||
-                        text[length - 1] == L' ')) {
+  DWORD length = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                                error, 0, text.data(), static_cast<DWORD>(text.size()), nullptr);
+  while (length > 0 && (text[length - 1] == L'\r' || text[length - 1] == L'\n' ||
+                        text[length - 1] == L'.' || text[length - 1] == L' ')) {
     --length;
   }
   if (length == 0) {
     message << "hiba ";
     std::array<char, 16> number{};
-    const int n = std::snprintf(number.data(), number.size(), "%lu", static_cast<unsigned long>(error));
+    const int n =
+        std::snprintf(number.data(), number.size(), "%lu", static_cast<unsigned long>(error));
     message << std::string_view(number.data(), static_cast<std::size_t>(n));
     return;
   }
@@ -118,7 +122,8 @@ int HandleArguments(int argc, wchar_t** argv) {
   }
   // Name the first argument that is not understood: a second one after a
   // good option is one too many.
-  const bool optionFirst = std::wcscmp(argv[1], L"--help") == 0 || std::wcscmp(argv[1], L"--version") == 0;
+  const bool optionFirst =
+      std::wcscmp(argv[1], L"--help") == 0 || std::wcscmp(argv[1], L"--version") == 0;
   message << kUnknownOption;
   AppendArgument(message, optionFirst ? argv[2] : argv[1]);
   message << kSeeHelp << "\n";
