@@ -1,0 +1,109 @@
+// Batch use of longdiv.exe under wine: every batch fixture of the native
+// program gives the same bytes and exit code, and so do the options.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/program_run.h"
+#include "windows/wine/wine_run.h"
+
+namespace longdiv::testing {
+namespace {
+
+ProgramOutput RunNative(ProgramRun run) {
+  run.env = {"LC_ALL=C.UTF-8", "PATH=/usr/bin:/bin"};
+  return RunLongdiv(run);
+}
+
+ProgramOutput RunUnderWine(ProgramRun run) {
+  run.args.insert(run.args.begin(), FromEnvironment("LONGDIV_EXE"));
+  run.program = LONGDIV_WINE;
+  run.env = WineEnvironment({"LANG=C.UTF-8", "PATH=/usr/bin:/bin"});
+  run.timeout = std::chrono::seconds(30);
+  return RunLongdiv(run);
+}
+
+// The fixtures read in UTF-8: the program on Windows has no other set.
+std::vector<std::string> Utf8Fixtures() {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(LONGDIV_BATCH_FIXTURES)) {
+    if (entry.path().extension() == ".in" && entry.path().stem() != "latin2") {
+      names.push_back(entry.path().stem().string());
+    }
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST(WineBatchTest, EveryFixtureGivesTheNativeBytes) {
+  ASSERT_TRUE(WineRunSetUp());
+  const std::vector<std::string> fixtures = Utf8Fixtures();
+  ASSERT_FALSE(fixtures.empty());
+  for (const std::string& name : fixtures) {
+    SCOPED_TRACE(name);
+    ProgramRun run;
+    run.input = ReadFileOrEmpty(std::string(LONGDIV_BATCH_FIXTURES) + "/" + name + ".in");
+    const ProgramOutput native = RunNative(run);
+    const ProgramOutput windows = RunUnderWine(run);
+    EXPECT_EQ(windows.out, native.out);
+    EXPECT_EQ(windows.err, native.err);
+    EXPECT_EQ(windows.end, native.end);
+  }
+}
+
+TEST(WineBatchTest, OptionsAsNatively) {
+  ASSERT_TRUE(WineRunSetUp());
+  ProgramRun version;
+  version.args = {"--version"};
+  const ProgramOutput got = RunUnderWine(version);
+  EXPECT_EQ(got.out, "longdiv " LONGDIV_VERSION " v\xC3\xA1ltozat\n");
+  EXPECT_EQ(got.err, "");
+  EXPECT_EQ(got.end, ProgramEnd::Exited(0));
+
+  ProgramRun help;
+  help.args = {"--help"};
+  const ProgramOutput usage = RunUnderWine(help);
+  EXPECT_EQ(usage.out.rfind("Haszn\xC3\xA1lat: longdiv [--help | --version]\n", 0), 0u)
+      << usage.out;
+  EXPECT_EQ(usage.end, ProgramEnd::Exited(0));
+
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--frobnicate"}, {"--help", "--version"}, {"-"}}) {
+    ProgramRun refused;
+    refused.args = args;
+    const ProgramOutput native = RunNative(refused);
+    const ProgramOutput windows = RunUnderWine(refused);
+    EXPECT_EQ(windows.out, "");
+    EXPECT_EQ(windows.err, native.err);
+    EXPECT_EQ(windows.end, ProgramEnd::Exited(2));
+  }
+  // Each character that is not printable ASCII is one "?", as Windows
+  // hands the arguments over as characters, not bytes.
+  ProgramRun foreign;
+  foreign.args = {"x\xC3\xA9\x1b"};
+  EXPECT_EQ(RunUnderWine(foreign).err,
+            "longdiv: ismeretlen kapcsol\xC3\xB3: x?? (l\xC3\xA1sd: longdiv --help)\n");
+}
+
+// A full disk is never taken for success.
+TEST(WineBatchTest, VersionOnAFullDiskExits3WithTheReason) {
+  ASSERT_TRUE(WineRunSetUp());
+  ProgramRun run;
+  run.program = "/bin/sh";
+  run.args = {"-c", "exec \"$0\" \"$1\" --version >/dev/full", LONGDIV_WINE,
+              FromEnvironment("LONGDIV_EXE")};
+  run.env = WineEnvironment({"LANG=C.UTF-8", "PATH=/usr/bin:/bin"});
+  run.timeout = std::chrono::seconds(30);
+  const ProgramOutput got = RunLongdiv(run);
+  EXPECT_EQ(got.end, ProgramEnd::Exited(3));
+  const std::string head = "longdiv: nem \xC3\xADrhat\xC3\xB3: szabv\xC3\xA1nyos kimenet: ";
+  EXPECT_EQ(got.err.rfind(head, 0), 0u) << got.err;
+  EXPECT_GT(got.err.size(), head.size() + 1) << "no reason given";
+  EXPECT_EQ(got.err.find('\n'), got.err.size() - 1) << got.err;
+}
+
+}  // namespace
+}  // namespace longdiv::testing
