@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "text/code_page.h"
+#include "windows/cell_attributes.h"
 #include "windows/console_keys.h"
 
 namespace longdiv {
@@ -149,16 +150,6 @@ void WindowsConsoleDevice::LocateWindow() {
   origin_ = {info.srWindow.Left, info.srWindow.Top};
 }
 
-WORD WindowsConsoleDevice::Attributes(const Cell& cell) const {
-  // 7 is the console's own normal colour, whatever its settings make of it.
-  const bool normalForeground = cell.foreground == kDefaultColour || cell.foreground == 7;
-  const auto foreground =
-      static_cast<WORD>(normalForeground ? normal_ & 0x0F : cell.foreground & 0x0F);
-  const auto background = static_cast<WORD>(
-      cell.background == kDefaultColour ? normal_ & 0xF0 : (cell.background & 0x07) << 4);
-  return static_cast<WORD>(foreground | background);
-}
-
 void WindowsConsoleDevice::WriteRows(int first, int last) {
   const auto count = static_cast<SHORT>(last - first + 1);
   SMALL_RECT area{origin_.X, static_cast<SHORT>(origin_.Y + first),
@@ -188,7 +179,7 @@ void WindowsConsoleDevice::Show(const Screen& screen) {
       const Cell& cell = screen.At(c + 1, r + 1);
       row[static_cast<std::size_t>(c)].Char.UnicodeChar =
           static_cast<WCHAR>(codepage::kGlyphs[cell.ch]);
-      row[static_cast<std::size_t>(c)].Attributes = Attributes(cell);
+      row[static_cast<std::size_t>(c)].Attributes = CellAttributes(cell, normal_);
     }
     Row& shown = shown_[static_cast<std::size_t>(r)];
     const bool same = std::equal(

@@ -61,7 +61,6 @@ class WindowsConsoleDevice final : public Device {
   void LocateWindow();
   void WriteRows(int first, int last);
   void PlaceCursor();
-  WORD Attributes(const Cell& cell) const;
   [[noreturn]] void Leave(int code);
 
   HANDLE in_;
