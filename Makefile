@@ -8,6 +8,9 @@ PREFIX ?= /usr/local
 # Debian packages the tests, benchmarks and fuzzers need beyond a compiler and CMake.
 TEST_PACKAGES := pkg-config libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev clang libclang-rt-14-dev \
   clang-format locales
+# The Windows build (cross compiler, GoogleTest's sources for its unit tests)
+# and wine, which its tests run under.
+WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix googletest wine wine64
 # What make bench measures against, beyond those: bc (cat and bash are always there).
 BENCH_PACKAGES := bc
 # The browser build: emscripten (whose emcc needs acorn, and node), the font
@@ -21,7 +24,7 @@ WEB_TEST_PACKAGES := chromium
 WEB_MODULES := web/node_modules/.installed
 
 .PHONY: run build test test-deps format-check bench bench-deps fuzz fuzz-build install package clean \
-  web web-deps web-test web-test-deps
+  web web-deps web-test web-test-deps windows windows-deps windows-test package-windows
 
 run: build
 	./build/longdiv
@@ -30,8 +33,9 @@ build:
 	cmake --preset default >/dev/null
 	cmake --build --preset default -j $(JOBS) --target longdiv
 
-# The page's npm packages come first: the README test builds the page too.
-test: test-deps web-test-deps $(WEB_MODULES) format-check
+# The page's npm packages come first: the README test builds the page too,
+# and the Windows program.
+test: test-deps web-test-deps windows-deps $(WEB_MODULES) format-check
 	cmake --preset ci
 	cmake --build --preset ci -j $(JOBS)
 	ctest --preset ci -j $(JOBS)
@@ -41,6 +45,7 @@ test: test-deps web-test-deps $(WEB_MODULES) format-check
 	$(MAKE) --no-print-directory fuzz-build
 	fuzz/run.sh build-fuzz $(FUZZ_TEST_SECONDS)
 	$(MAKE) --no-print-directory web-test
+	$(MAKE) --no-print-directory windows-test
 
 # The calculator in a browser: build-web/site/, to open from disk or serve.
 web: web-deps $(WEB_MODULES)
@@ -103,6 +108,28 @@ test-deps:
 	    exit 1; \
 	  fi; \
 	fi
+
+# longdiv.exe, cross-compiled: build-windows/longdiv.exe.
+windows: windows-deps
+	cmake --preset windows >/dev/null
+	cmake --build --preset windows -j $(JOBS) --target longdiv
+
+# The Windows build's tests under wine, in a wine prefix of their own. The
+# harness that drives longdiv.exe is native, from the ci build.
+windows-test: windows-deps
+	@$(MAKE) --no-print-directory test-deps TEST_PACKAGES="$(TEST_PACKAGES)"
+	cmake --preset ci >/dev/null
+	cmake --build --preset ci -j $(JOBS) --target longdiv_wine_tests
+	cmake --preset windows
+	cmake --build --preset windows -j $(JOBS)
+	ctest --preset windows -j $(JOBS)
+
+# A ZIP of longdiv.exe and the README: build-windows/longdiv-VERSION-win64.zip.
+package-windows: windows
+	cd build-windows && cpack -G ZIP
+
+windows-deps:
+	@$(MAKE) --no-print-directory test-deps TEST_PACKAGES="$(WINDOWS_PACKAGES)"
 
 # The program and its manual page under PREFIX (and DESTDIR, if set). Both
 # build the program alone, in build-program/, so no test library is needed
