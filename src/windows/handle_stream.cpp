@@ -1,6 +1,7 @@
 #include "windows/handle_stream.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "windows/utf16.h"
 
@@ -11,14 +12,33 @@ constexpr wchar_t kCtrlZ = 0x1A;  // typed at the console's line: the end of inp
 
 }  // namespace
 
-HandleStream::HandleStream(HANDLE handle) : handle_(handle) {
+HandleStream::HandleStream(HANDLE handle, const ShortText& name) : handle_(handle), name_(name) {
   DWORD mode = 0;
   console_ =
       handle != nullptr && handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode) != FALSE;
 }
 
-bool HandleStream::Fail() {
-  lastError_ = GetLastError();
+// Keeps the reason as text at once: the system may not give it later.
+bool HandleStream::Fail(DWORD error) {
+  lastError_ = error;
+  std::array<wchar_t, 160> text{};
+  DWORD length = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                                error, 0, text.data(), static_cast<DWORD>(text.size()), nullptr);
+  // One line, without the full stop the system ends it with.
+  while (length > 0 && (text[length - 1] == L'\r' || text[length - 1] == L'\n' ||
+                        text[length - 1] == L'.' || text[length - 1] == L' ')) {
+    --length;
+  }
+  static_assert(std::tuple_size_v<decltype(text)> * 3 <= std::tuple_size_v<decltype(reason_)>);
+  if (length > 0) {
+    reasonSize_ =
+        utf16::ToUtf8(std::span(text.data(), length),
+                      std::span(reinterpret_cast<unsigned char*>(reason_.data()), reason_.size()));
+  } else {
+    const int n = std::snprintf(reason_.data(), reason_.size(), "hiba %lu",
+                                static_cast<unsigned long>(error));
+    reasonSize_ = n > 0 ? static_cast<std::size_t>(n) : 0;
+  }
   return false;
 }
 
@@ -31,7 +51,7 @@ std::ptrdiff_t HandleStream::ReadSome(std::span<unsigned char> out) {
   }
   // A pipe whose writer has gone reports that instead of a plain end.
   if (GetLastError() == ERROR_BROKEN_PIPE || GetLastError() == ERROR_HANDLE_EOF) return 0;
-  Fail();
+  Fail(GetLastError());
   return -1;
 }
 
@@ -43,7 +63,7 @@ std::ptrdiff_t HandleStream::ReadConsoleText(std::span<unsigned char> out) {
     DWORD got = 0;
     if (ReadConsoleW(handle_, units.data(), static_cast<DWORD>(units.size()), &got, nullptr) ==
         FALSE) {
-      Fail();
+      Fail(GetLastError());
       return -1;
     }
     if (got == 0 || units[0] == kCtrlZ) return 0;
@@ -61,11 +81,9 @@ bool HandleStream::WriteAll(std::string_view bytes) {
   while (!bytes.empty()) {
     DWORD written = 0;
     const auto size = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), MAXDWORD));
-    if (WriteFile(handle_, bytes.data(), size, &written, nullptr) == FALSE) return Fail();
-    if (written == 0) {
-      lastError_ = ERROR_WRITE_FAULT;
-      return false;
-    }
+    if (WriteFile(handle_, bytes.data(), size, &written, nullptr) == FALSE)
+      return Fail(GetLastError());
+    if (written == 0) return Fail(ERROR_WRITE_FAULT);
     bytes.remove_prefix(written);
   }
   return true;
@@ -90,12 +108,9 @@ bool HandleStream::WriteConsoleText(std::string_view utf8) {
       DWORD written = 0;
       if (WriteConsoleW(handle_, units.data() + done, static_cast<DWORD>(converted.written - done),
                         &written, nullptr) == FALSE) {
-        return Fail();
+        return Fail(GetLastError());
       }
-      if (written == 0) {
-        lastError_ = ERROR_WRITE_FAULT;
-        return false;
-      }
+      if (written == 0) return Fail(ERROR_WRITE_FAULT);
       done += written;
     }
     if (utf8.empty()) break;  // an unfinished character waits for the next write

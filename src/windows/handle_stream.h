@@ -13,21 +13,27 @@ namespace longdiv {
 
 class HandleStream final : public ByteStream {
  public:
-  explicit HandleStream(HANDLE handle);
+  HandleStream(HANDLE handle, const ShortText& name);
 
   std::ptrdiff_t ReadSome(std::span<unsigned char> out) override;
   bool WriteAll(std::string_view bytes) override;
-  // The system's error code of the last failure.
+
+  const ShortText& Name() const override { return name_; }
+  // The system's text for the last failure, in UTF-8.
+  std::string_view FailureReason() const override { return {reason_.data(), reasonSize_}; }
   DWORD LastError() const { return lastError_; }
 
  private:
   std::ptrdiff_t ReadConsoleText(std::span<unsigned char> out);
   bool WriteConsoleText(std::string_view utf8);
-  bool Fail();
+  bool Fail(DWORD error);
 
   HANDLE handle_;
+  ShortText name_;
   bool console_ = false;
   DWORD lastError_ = 0;
+  std::array<char, 512> reason_{};
+  std::size_t reasonSize_ = 0;
   // Console input converted to UTF-8 and not yet handed out.
   std::array<unsigned char, 1024> pending_{};
   std::size_t pendingSize_ = 0;

@@ -2,29 +2,24 @@
 // or in batch use when standard input or output is not a console.
 #include <windows.h>
 
-#include <algorithm>
-#include <array>
-#include <cstdio>
 #include <cwchar>
-#include <span>
 #include <string_view>
 
 #include "batch/batch_device.h"
+#include "batch/stream_failure.h"
 #include "calc/main_cycle.h"
 #include "console/console.h"
+#include "text/bounded_buffer.h"
 #include "text/code_page.h"
 #include "vt/glyph_table.h"
 #include "vt/key_decoder.h"
 #include "windows/console_device.h"
 #include "windows/handle_stream.h"
-#include "windows/utf16.h"
 
 namespace {
 
 using longdiv::ShortText;
 namespace codepage = longdiv::codepage;
-
-constexpr int kFailedStream = 3;
 
 constexpr ShortText kUsage[] = {
     codepage::Text("Használat: longdiv [--help | --version]"),
@@ -37,98 +32,92 @@ constexpr ShortText kUsage[] = {
 };
 constexpr ShortText kVersion = codepage::Text("longdiv " LONGDIV_VERSION " változat");
 constexpr ShortText kUnknownOption = codepage::Text("longdiv: ismeretlen kapcsoló: ");
+constexpr ShortText kOperand = codepage::Text("longdiv: fölösleges argumentum: ");
 constexpr ShortText kSeeHelp = codepage::Text(" (lásd: longdiv --help)");
-constexpr ShortText kCannotWrite = codepage::Text("longdiv: nem írható: szabványos kimenet: ");
+constexpr ShortText kStdinName = codepage::Text("szabványos bemenet");
+constexpr ShortText kStdoutName = codepage::Text("szabványos kimenet");
+constexpr ShortText kStderrName = codepage::Text("szabványos hibakimenet");
+// Of an argument that is refused, so many characters are shown.
+constexpr std::size_t kShownArgumentCharacters = 200;
 
-// A message built whole before it goes out, so that it is one write.
-class Message {
- public:
-  explicit Message(const longdiv::GlyphTable& glyphs) : glyphs_(glyphs) {}
-  Message& operator<<(const ShortText& text) {
-    for (int i = 1; i <= text.Length(); ++i) Append(glyphs_[text.At(i)]);
-    return *this;
-  }
-  Message& operator<<(std::string_view utf8) {
-    Append(utf8);
-    return *this;
-  }
-  std::string_view Bytes() const { return {bytes_.data(), size_}; }
+// A message is built whole and written at once, so that its lines never
+// interleave with another writer's.
+using Message = longdiv::BoundedBuffer<4096>;
 
- private:
-  void Append(std::string_view utf8) {
-    const std::size_t n = std::min(utf8.size(), bytes_.size() - size_);
-    utf8.copy(bytes_.data() + size_, n);
-    size_ += n;
-  }
-  const longdiv::GlyphTable& glyphs_;
-  std::array<char, 2048> bytes_{};
-  std::size_t size_ = 0;
+// Text goes out as UTF-8, and to a console as UTF-16.
+struct Streams {
+  longdiv::HandleStream in{GetStdHandle(STD_INPUT_HANDLE), kStdinName};
+  longdiv::HandleStream out{GetStdHandle(STD_OUTPUT_HANDLE), kStdoutName};
+  longdiv::HandleStream err{GetStdHandle(STD_ERROR_HANDLE), kStderrName};
+  const longdiv::GlyphTable glyphs = longdiv::GlyphTable::Utf8();
 };
 
-// An option as typed, printable ASCII only: any other character shows as
+void Append(Message& message, const longdiv::GlyphTable& glyphs, const ShortText& text) {
+  for (int i = 1; i <= text.Length(); ++i) message.Append(glyphs[text.At(i)]);
+}
+
+// An argument as typed, printable ASCII only: any other character shows as
 // "?", so that no argument reaches the console as a control.
 void AppendArgument(Message& message, const wchar_t* argument) {
+  std::size_t shown = 0;
   for (const wchar_t* p = argument; *p != L'\0'; ++p) {
     if (*p >= 0xDC00 && *p < 0xE000) continue;  // the second half of a pair
-    const char ascii[] = {*p < 0x20 || *p >= 0x7F ? '?' : static_cast<char>(*p), '\0'};
-    message << std::string_view(ascii, 1);
+    if (shown++ == kShownArgumentCharacters) {
+      message.Append("...");
+      return;
+    }
+    const char ascii = *p < 0x20 || *p >= 0x7F ? '?' : static_cast<char>(*p);
+    message.Append(std::string_view(&ascii, 1));
   }
 }
 
-// The system's text for an error, one line, without its full stop.
-void AppendReason(Message& message, DWORD error) {
-  std::array<wchar_t, 256> text{};
-  DWORD length = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-                                error, 0, text.data(), static_cast<DWORD>(text.size()), nullptr);
-  while (length > 0 && (text[length - 1] == L'\r' || text[length - 1] == L'\n' ||
-                        text[length - 1] == L'.' || text[length - 1] == L' ')) {
-    --length;
-  }
-  if (length == 0) {
-    message << "hiba ";
-    std::array<char, 16> number{};
-    const int n =
-        std::snprintf(number.data(), number.size(), "%lu", static_cast<unsigned long>(error));
-    message << std::string_view(number.data(), static_cast<std::size_t>(n));
-    return;
-  }
-  std::array<unsigned char, 3 * 256> utf8{};
-  const std::size_t size = longdiv::utf16::ToUtf8(std::span(text.data(), length), utf8);
-  message << std::string_view(reinterpret_cast<const char*>(utf8.data()), size);
+// The exit code once the message is out: the one given, or that of a failed write.
+int Send(Streams& streams, longdiv::HandleStream& to, const Message& message, int code) {
+  if (to.WriteAll(message.View())) return code;
+  longdiv::ReportStreamFailure(to, streams.err, streams.glyphs);
+  return longdiv::kStreamFailureExit;
 }
 
-// Standard output, or else one line on standard error and exit code 3.
-int Print(const longdiv::GlyphTable& glyphs, std::string_view bytes) {
-  longdiv::HandleStream out(GetStdHandle(STD_OUTPUT_HANDLE));
-  if (out.WriteAll(bytes)) return 0;
-  Message message(glyphs);
-  message << kCannotWrite;
-  AppendReason(message, out.LastError());
-  message << "\n";
-  longdiv::HandleStream(GetStdHandle(STD_ERROR_HANDLE)).WriteAll(message.Bytes());
-  return kFailedStream;
+int Refuse(Streams& streams, const ShortText& why, const wchar_t* argument) {
+  Message message;
+  Append(message, streams.glyphs, why);
+  AppendArgument(message, argument);
+  Append(message, streams.glyphs, kSeeHelp);
+  message.Append("\n");
+  return Send(streams, streams.err, message, 2);
 }
 
-int HandleArguments(int argc, wchar_t** argv) {
-  const longdiv::GlyphTable glyphs = longdiv::GlyphTable::Utf8();
-  Message message(glyphs);
-  if (argc == 2 && std::wcscmp(argv[1], L"--help") == 0) {
-    for (const ShortText& line : kUsage) message << line << "\n";
-    return Print(glyphs, message.Bytes());
+bool Is(const wchar_t* argument, const wchar_t* option) {
+  return std::wcscmp(argument, option) == 0;
+}
+
+bool IsOption(const wchar_t* argument) {
+  return Is(argument, L"--help") || Is(argument, L"--version");
+}
+
+// At most one option, which "--" may follow, and no operand. The exit code,
+// or -1 where the calculator is to run.
+int HandleArguments(int argc, wchar_t** argv, Streams& streams) {
+  int end = 1;  // the "--", or argc
+  while (end < argc && !Is(argv[end], L"--")) ++end;
+  // Name the first argument that is not understood: a second option after a
+  // good one is one too many.
+  if (end > 2 || (end == 2 && !IsOption(argv[1]))) {
+    return Refuse(streams, kUnknownOption, IsOption(argv[1]) ? argv[2] : argv[1]);
   }
-  if (argc == 2 && std::wcscmp(argv[1], L"--version") == 0) {
-    message << kVersion << "\n";
-    return Print(glyphs, message.Bytes());
+  if (end + 1 < argc) return Refuse(streams, kOperand, argv[end + 1]);
+  if (end == 1) return -1;
+  Message message;
+  if (Is(argv[1], L"--help")) {
+    for (const ShortText& line : kUsage) {
+      Append(message, streams.glyphs, line);
+      message.Append("\n");
+    }
+  } else {
+    Append(message, streams.glyphs, kVersion);
+    message.Append("\n");
   }
-  // Name the first argument that is not understood: a second one after a
-  // good option is one too many.
-  const bool optionFirst =
-      std::wcscmp(argv[1], L"--help") == 0 || std::wcscmp(argv[1], L"--version") == 0;
-  message << kUnknownOption;
-  AppendArgument(message, optionFirst ? argv[2] : argv[1]);
-  message << kSeeHelp << "\n";
-  longdiv::HandleStream(GetStdHandle(STD_ERROR_HANDLE)).WriteAll(message.Bytes());
-  return 2;
+  return Send(streams, streams.out, message, 0);
 }
 
 bool IsConsole(DWORD which) {
@@ -139,14 +128,15 @@ bool IsConsole(DWORD which) {
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-  if (argc > 1) return HandleArguments(argc, argv);
+  static Streams streams;
+  if (argc > 1) {
+    const int code = HandleArguments(argc, argv, streams);
+    if (code >= 0) return code;
+  }
   if (!IsConsole(STD_INPUT_HANDLE) || !IsConsole(STD_OUTPUT_HANDLE)) {
-    static longdiv::HandleStream in(GetStdHandle(STD_INPUT_HANDLE));
-    static longdiv::HandleStream out(GetStdHandle(STD_OUTPUT_HANDLE));
-    static longdiv::HandleStream err(GetStdHandle(STD_ERROR_HANDLE));
-    static const longdiv::GlyphTable glyphs = longdiv::GlyphTable::Utf8();
     static const longdiv::KeyDecoder decoder;
-    static longdiv::BatchDevice batch(in, out, err, glyphs, decoder);
+    static longdiv::BatchDevice batch(streams.in, streams.out, streams.err, streams.glyphs,
+                                      decoder);
     longdiv::AttachConsole(batch);
   } else {
     static longdiv::WindowsConsoleDevice console;

@@ -7,8 +7,21 @@
 #include <array>
 #include <string>
 
+#include "text/code_page.h"
+
 namespace longdiv {
 namespace {
+
+const ShortText kName = codepage::Text("próba");
+
+// The system's reason as one line of text, for the message that names it.
+void ExpectReason(const HandleStream& stream) {
+  EXPECT_NE(stream.LastError(), 0u);
+  const std::string_view reason = stream.FailureReason();
+  EXPECT_FALSE(reason.empty());
+  EXPECT_EQ(reason.find_first_of("\r\n"), std::string_view::npos) << reason;
+  EXPECT_NE(reason.back(), '.') << reason;
+}
 
 struct Pipe {
   HANDLE read = nullptr;
@@ -26,8 +39,8 @@ struct Pipe {
 
 TEST(HandleStreamTest, BytesGoThroughAsTheyAreThenTheEnd) {
   Pipe pipe;
-  HandleStream out(pipe.write);
-  HandleStream in(pipe.read);
+  HandleStream out(pipe.write, kName);
+  HandleStream in(pipe.read, kName);
   const std::string bytes = "172:19\r\n\xC5\x91\n";
   ASSERT_TRUE(out.WriteAll(bytes));
   pipe.CloseWriter();
@@ -44,17 +57,17 @@ TEST(HandleStreamTest, WriteWithNobodyToReadFailsWithTheReason) {
   Pipe pipe;
   CloseHandle(pipe.read);
   pipe.read = nullptr;
-  HandleStream out(pipe.write);
+  HandleStream out(pipe.write, kName);
   EXPECT_FALSE(out.WriteAll("x"));
-  EXPECT_NE(out.LastError(), 0u);
+  ExpectReason(out);
 }
 
 TEST(HandleStreamTest, NoHandleIsAFailureNotTheEnd) {
-  HandleStream in(INVALID_HANDLE_VALUE);
+  HandleStream in(INVALID_HANDLE_VALUE, kName);
   std::array<unsigned char, 4> buffer{};
   EXPECT_EQ(in.ReadSome(buffer), -1);
-  EXPECT_NE(in.LastError(), 0u);
-  HandleStream none(nullptr);
+  ExpectReason(in);
+  HandleStream none(nullptr, kName);
   EXPECT_FALSE(none.WriteAll("x"));
 }
 

@@ -70,8 +70,11 @@ TEST(WineBatchTest, OptionsAsNatively) {
       << usage.out;
   EXPECT_EQ(usage.end, ProgramEnd::Exited(0));
 
-  for (const std::vector<std::string>& args :
-       {std::vector<std::string>{"--frobnicate"}, {"--help", "--version"}, {"-"}}) {
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"--frobnicate"},
+                                               {"--help", "--version"},
+                                               {"-"},
+                                               {"x"},
+                                               {"--version", "--", "x"}}) {
     ProgramRun refused;
     refused.args = args;
     const ProgramOutput native = RunNative(refused);
@@ -80,6 +83,11 @@ TEST(WineBatchTest, OptionsAsNatively) {
     EXPECT_EQ(windows.err, native.err);
     EXPECT_EQ(windows.end, ProgramEnd::Exited(2));
   }
+  // "--" ends the options.
+  ProgramRun ended;
+  ended.args = {"--version", "--"};
+  EXPECT_EQ(RunUnderWine(ended).out, got.out);
+
   // Each character that is not printable ASCII is one "?", as Windows
   // hands the arguments over as characters, not bytes.
   ProgramRun foreign;
@@ -88,21 +96,49 @@ TEST(WineBatchTest, OptionsAsNatively) {
             "longdiv: ismeretlen kapcsol\xC3\xB3: x?? (l\xC3\xA1sd: longdiv --help)\n");
 }
 
-// A full disk is never taken for success.
-TEST(WineBatchTest, VersionOnAFullDiskExits3WithTheReason) {
+// A failed read or write is never taken for the end or for success: one
+// line naming the stream and the system's reason, and exit code 3, as
+// natively (the reason in wine's words).
+struct StreamFault {
+  const char* name;
+  std::vector<std::string> args;
+  StreamSetup in;
+  StreamSetup out;
+  const char* stream;
+};
+
+TEST(WineBatchTest, FailedStreamsExit3WithTheReason) {
   ASSERT_TRUE(WineRunSetUp());
-  ProgramRun run;
-  run.program = "/bin/sh";
-  run.args = {"-c", "exec \"$0\" \"$1\" --version >/dev/full", LONGDIV_WINE,
-              FromEnvironment("LONGDIV_EXE")};
-  run.env = WineEnvironment({"LANG=C.UTF-8", "PATH=/usr/bin:/bin"});
-  run.timeout = std::chrono::seconds(30);
-  const ProgramOutput got = RunLongdiv(run);
-  EXPECT_EQ(got.end, ProgramEnd::Exited(3));
-  const std::string head = "longdiv: nem \xC3\xADrhat\xC3\xB3: szabv\xC3\xA1nyos kimenet: ";
-  EXPECT_EQ(got.err.rfind(head, 0), 0u) << got.err;
-  EXPECT_GT(got.err.size(), head.size() + 1) << "no reason given";
-  EXPECT_EQ(got.err.find('\n'), got.err.size() - 1) << got.err;
+  const StreamFault faults[] = {
+      {"version on a full disk",
+       {"--version"},
+       {},
+       {StreamKind::kPath, "/dev/full"},
+       "szabv\xC3\xA1nyos kimenet"},
+      {"screens on a full disk",
+       {},
+       {},
+       {StreamKind::kPath, "/dev/full"},
+       "szabv\xC3\xA1nyos kimenet"},
+      {"input closed", {}, {StreamKind::kClosed, ""}, {}, "szabv\xC3\xA1nyos bemenet"},
+  };
+  for (const StreamFault& fault : faults) {
+    SCOPED_TRACE(fault.name);
+    ProgramRun run;
+    run.args = fault.args;
+    run.input = "172:19\n";
+    run.in = fault.in;
+    run.out = fault.out;
+    const ProgramOutput native = RunNative(run);
+    const ProgramOutput windows = RunUnderWine(run);
+    EXPECT_EQ(native.end, ProgramEnd::Exited(3));
+    EXPECT_EQ(windows.end, ProgramEnd::Exited(3));
+    const std::string head = std::string("longdiv: ") + fault.stream + ": ";
+    EXPECT_EQ(native.err.rfind(head, 0), 0u) << native.err;
+    EXPECT_EQ(windows.err.rfind(head, 0), 0u) << windows.err;
+    EXPECT_GT(windows.err.size(), head.size() + 1) << "no reason given";
+    EXPECT_EQ(windows.err.find('\n'), windows.err.size() - 1) << windows.err;
+  }
 }
 
 }  // namespace

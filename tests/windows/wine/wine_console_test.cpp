@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "terminal/longdiv_session.h"
 #include "support/pty_terminal.h"
+#include "terminal/longdiv_session.h"
 #include "windows/wine/wine_run.h"
 
 namespace longdiv::testing {
