@@ -87,19 +87,6 @@ DWORD RawInputMode(DWORD found) {
 
 }  // namespace
 
-void WindowsConsoleDevice::KeyQueue::Put(Key key) {
-  if (count_ == kCapacity) return;
-  keys_[(head_ + count_) % kCapacity] = key;
-  ++count_;
-}
-
-Key WindowsConsoleDevice::KeyQueue::Pop() {
-  const Key key = keys_[head_];
-  head_ = (head_ + 1) % kCapacity;
-  --count_;
-  return key;
-}
-
 WindowsConsoleDevice::WindowsConsoleDevice()
     : in_(GetStdHandle(STD_INPUT_HANDLE)), out_(GetStdHandle(STD_OUTPUT_HANDLE)) {
   if (gTaken.exchange(true)) Refuse("a konzol már használatban van");
@@ -206,7 +193,7 @@ void WindowsConsoleDevice::Show(const Screen& screen) {
 
 void WindowsConsoleDevice::CheckControlEvents() {
   if (gClosing) Leave(1);
-  if (gBreak.exchange(false)) breakSeen_ = true;
+  if (gBreak.exchange(false)) queue_.breakSeen = true;
 }
 
 void WindowsConsoleDevice::Service(DWORD timeoutMs) {
@@ -246,28 +233,25 @@ void WindowsConsoleDevice::Take(const INPUT_RECORD& record) {
   if (record.EventType != KEY_EVENT) return;
   const std::optional<Key> key = KeyOfEvent(record.Event.KeyEvent);
   if (!key) return;
-  if (key->kind == Key::Kind::Break) {
-    breakSeen_ = true;
-    return;
-  }
+  // A Break is noted by the queue, not queued.
   const WORD repeats = std::max<WORD>(record.Event.KeyEvent.wRepeatCount, 1);
   for (WORD i = 0; i < repeats && i < kRecordsPerRead; ++i) queue_.Put(*key);
 }
 
 bool WindowsConsoleDevice::KeyWaiting() {
   Service(0);
-  return !queue_.Empty() || breakSeen_;
+  return !queue_.Empty() || queue_.breakSeen;
 }
 
 bool WindowsConsoleDevice::BreakPending() {
   Service(0);
-  return breakSeen_;
+  return queue_.breakSeen;
 }
 
 Key WindowsConsoleDevice::ReadKey() {
   for (;;) {
     CheckControlEvents();
-    if (breakSeen_) return Key::Break();
+    if (queue_.breakSeen) return Key::Break();
     if (!queue_.Empty()) return queue_.Pop();
     Service(INFINITE);
   }
@@ -300,7 +284,7 @@ void WindowsConsoleDevice::DropKeys() {
     TakeEvents();
   }
   queue_.Clear();
-  breakSeen_ = false;
+  queue_.breakSeen = false;
   gBreak = false;
 }
 

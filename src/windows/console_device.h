@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "console/device.h"
+#include "vt/key_queue.h"
 
 namespace longdiv {
 
@@ -33,23 +34,6 @@ class WindowsConsoleDevice final : public Device {
   [[noreturn]] void Exit(int code) override;
 
  private:
-  // Keys taken from the console but not yet by the program. While it is
-  // full the console keeps the rest of its events.
-  class KeyQueue {
-   public:
-    static constexpr std::size_t kCapacity = 256;
-    void Put(Key key);
-    bool Empty() const { return count_ == 0; }
-    std::size_t Free() const { return kCapacity - count_; }
-    Key Pop();
-    void Clear() { count_ = 0; }
-
-   private:
-    std::array<Key, kCapacity> keys_{};
-    std::size_t head_ = 0;
-    std::size_t count_ = 0;
-  };
-
   using Row = std::array<CHAR_INFO, Screen::kColumns>;
 
   // Waits up to timeoutMs (or INFINITE) for input or a control event, and
@@ -70,8 +54,8 @@ class WindowsConsoleDevice final : public Device {
   std::array<Row, Screen::kRows> shown_{};
   COORD cursor_{0, 0};
   std::uint32_t bells_ = 0;
-  bool breakSeen_ = false;
   std::uint16_t toneHertz_ = 0;
+  // While it is full the console keeps the rest of its events.
   KeyQueue queue_;
 };
 
