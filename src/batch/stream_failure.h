@@ -3,11 +3,17 @@
 #pragma once
 
 #include "batch/byte_stream.h"
+#include "text/code_page.h"
 #include "vt/glyph_table.h"
 
 namespace longdiv {
 
 inline constexpr int kStreamFailureExit = 3;
+
+// How the message names the standard streams.
+inline constexpr ShortText kStdinName = codepage::Text("szabványos bemenet");
+inline constexpr ShortText kStdoutName = codepage::Text("szabványos kimenet");
+inline constexpr ShortText kStderrName = codepage::Text("szabványos hibakimenet");
 
 // "longdiv: NAME: REASON" on err, in one write. Where err is the stream that
 // failed, the line is tried all the same: nothing else could tell.

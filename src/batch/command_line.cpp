@@ -1,0 +1,88 @@
+#include "batch/command_line.h"
+
+#include "batch/stream_failure.h"
+#include "text/code_page.h"
+
+namespace longdiv {
+namespace {
+
+constexpr ShortText kVersion = codepage::Text("longdiv " LONGDIV_VERSION " változat");
+constexpr ShortText kUnknownOption = codepage::Text("longdiv: ismeretlen kapcsoló: ");
+constexpr ShortText kOperand = codepage::Text("longdiv: fölösleges argumentum: ");
+constexpr ShortText kSeeHelp = codepage::Text(" (lásd: longdiv --help)");
+constexpr int kRefusedExit = 2;
+
+using Message = BoundedBuffer<4096>;
+
+void Append(Message& message, const GlyphTable& glyphs, const ShortText& text) {
+  for (int i = 1; i <= text.Length(); ++i) message.Append(glyphs[text.At(i)]);
+}
+
+// The exit code once the message is out: the one given, or that of a failed write.
+int Send(ByteStream& to, ByteStream& err, const GlyphTable& glyphs, const Message& message,
+         int code) {
+  if (to.WriteAll(message.View())) return code;
+  ReportStreamFailure(to, err, glyphs);
+  return kStreamFailureExit;
+}
+
+int Refuse(ByteStream& err, const GlyphTable& glyphs, const ShortText& why,
+           const ShownArgument& argument) {
+  Message message;
+  Append(message, glyphs, why);
+  message.Append(argument.View());
+  Append(message, glyphs, kSeeHelp);
+  message.Append("\n");
+  return Send(err, err, glyphs, message, kRefusedExit);
+}
+
+// A shown argument is the argument itself wherever it could be an option:
+// those are printable ASCII and short.
+bool Is(const ShownArgument& argument, std::string_view option) {
+  return argument.View() == option;
+}
+
+bool IsOption(const ShownArgument& argument) {
+  return Is(argument, "--help") || Is(argument, "--version");
+}
+
+}  // namespace
+
+bool ShownArgument::Add(char32_t c) {
+  if (count_ == kMostCharacters) {
+    text_.Append("...");
+    ++count_;
+  }
+  if (count_ > kMostCharacters) return false;
+  const char ascii = c >= 0x20 && c < 0x7F ? static_cast<char>(c) : '?';
+  text_.Append(std::string_view(&ascii, 1));
+  ++count_;
+  return true;
+}
+
+int HandleArguments(std::span<const ShownArgument> arguments, std::span<const ShortText> usage,
+                    ByteStream& out, ByteStream& err, const GlyphTable& glyphs) {
+  std::size_t end = 0;  // the "--", or the count
+  while (end < arguments.size() && !Is(arguments[end], "--")) ++end;
+  // Name the first argument that is not understood: a second option after a
+  // good one is one too many.
+  if (end > 1 || (end == 1 && !IsOption(arguments[0]))) {
+    return Refuse(err, glyphs, kUnknownOption,
+                  IsOption(arguments[0]) ? arguments[1] : arguments[0]);
+  }
+  if (end + 1 < arguments.size()) return Refuse(err, glyphs, kOperand, arguments[end + 1]);
+  if (end == 0) return -1;
+  Message message;
+  if (Is(arguments[0], "--help")) {
+    for (const ShortText& line : usage) {
+      Append(message, glyphs, line);
+      message.Append("\n");
+    }
+  } else {
+    Append(message, glyphs, kVersion);
+    message.Append("\n");
+  }
+  return Send(out, err, glyphs, message, 0);
+}
+
+}  // namespace longdiv

@@ -1,0 +1,40 @@
+// The command line, the same on every platform: at most one option (--help
+// or --version), which "--" may follow, and no operand. Its messages are
+// built whole and written at once, so that their lines never interleave with
+// another writer's.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string_view>
+
+#include "batch/byte_stream.h"
+#include "text/bounded_buffer.h"
+#include "text/short_text.h"
+#include "vt/glyph_table.h"
+
+namespace longdiv {
+
+// An argument as the messages show it: printable ASCII, any other character
+// as "?", so that none reaches a terminal as a control; a long one cut, with
+// "..." after it. The platform adds the characters as it has them.
+class ShownArgument {
+ public:
+  static constexpr std::size_t kMostCharacters = 200;
+
+  // The next character; false once no more are looked at.
+  bool Add(char32_t c);
+  std::string_view View() const { return text_.View(); }
+
+ private:
+  BoundedBuffer<kMostCharacters + 3> text_;
+  std::size_t count_ = 0;
+};
+
+// Answers --help and --version on out and refuses anything else on err, in
+// the character set of glyphs; usage is the help text's lines. The exit
+// code, or -1 where the calculator is to run.
+int HandleArguments(std::span<const ShownArgument> arguments, std::span<const ShortText> usage,
+                    ByteStream& out, ByteStream& err, const GlyphTable& glyphs);
+
+}  // namespace longdiv
