@@ -28,11 +28,6 @@ constexpr int kOut = STDOUT_FILENO;
 constexpr std::string_view kAutowrapOff = "\x1b[?7l";
 // Below this the PC gives no tone.
 constexpr std::uint16_t kLowestTone = 19;
-// A byte may settle a held-back key besides its own; keep room for both.
-constexpr std::size_t kKeysPerByte = 2;
-// The tty is read only while the queue has this much room: the kernel holds
-// the rest, nothing is dropped.
-constexpr std::size_t kMinFree = 4;
 // Keys thrown away in one go; a flood of input must not keep us there.
 constexpr int kMaxDropReads = 64;
 // Once asked to end, so long more may a terminal take to accept what we
@@ -50,11 +45,6 @@ std::uint64_t NowMs() {
   return static_cast<std::uint64_t>(now.tv_sec) * 1000 +
          static_cast<std::uint64_t>(now.tv_nsec / 1'000'000);
 }
-
-class Discard final : public KeySink {
- public:
-  void Put(Key) override {}
-};
 
 [[noreturn]] void Refuse(const char* why) {
   std::fprintf(stderr, "longdiv: %s\n", why);
@@ -220,7 +210,9 @@ void TerminalDevice::Suspend() {
   signals::RequestResize();
 }
 
-bool TerminalDevice::MayRead() const { return queue_.Free() >= kMinFree; }
+// While the queue is too full the tty is left unread: the kernel holds the
+// rest, nothing is dropped.
+bool TerminalDevice::MayRead() const { return queue_.ByteBudget() > 0; }
 
 void TerminalDevice::Service(std::uint64_t deadlineMs) {
   HandleSignals();
@@ -245,9 +237,7 @@ void TerminalDevice::Service(std::uint64_t deadlineMs) {
   HandleSignals();
 }
 
-void TerminalDevice::ReadInput() {
-  ReadInto(queue_, (queue_.Free() - kKeysPerByte) / kKeysPerByte);
-}
+void TerminalDevice::ReadInput() { ReadInto(queue_, queue_.ByteBudget()); }
 
 void TerminalDevice::ReadInto(KeySink& sink, std::size_t maxBytes) {
   std::array<unsigned char, 256> bytes{};
@@ -313,7 +303,7 @@ void TerminalDevice::ToneOn(std::uint16_t hertz) {
 void TerminalDevice::ToneOff() { SpeakerOff(); }
 
 void TerminalDevice::DropKeys() {
-  Discard discard;
+  DiscardKeys discard;
   for (int i = 0; i < kMaxDropReads; ++i) {
     pollfd in{kIn, POLLIN, 0};
     if (poll(&in, 1, 0) <= 0) break;

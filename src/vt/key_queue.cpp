@@ -12,6 +12,10 @@ void KeyQueue::Put(Key key) {
   ++count_;
 }
 
+std::size_t KeyQueue::ByteBudget() const {
+  return Free() < kMinFree ? 0 : (Free() - kKeysPerByte) / kKeysPerByte;
+}
+
 Key KeyQueue::Pop() {
   const Key key = keys_[head_];
   head_ = (head_ + 1) % kCapacity;

@@ -21,12 +21,25 @@ class KeyQueue final : public KeySink {
   std::size_t Free() const { return kCapacity - count_; }
   Key Pop();
   void Clear() { count_ = 0; }
+  // How many input bytes may be decoded into the queue now, so that none of
+  // their keys is dropped: a byte may settle a held-back key besides its
+  // own. 0 when too full to read at all; the input waits where it is.
+  std::size_t ByteBudget() const;
   bool breakSeen = false;
 
  private:
+  static constexpr std::size_t kKeysPerByte = 2;
+  static constexpr std::size_t kMinFree = 4;
+
   std::array<Key, kCapacity> keys_{};
   std::size_t head_ = 0;
   std::size_t count_ = 0;
+};
+
+// Keys read only to be thrown away, as a drain does.
+class DiscardKeys final : public KeySink {
+ public:
+  void Put(Key) override {}
 };
 
 }  // namespace longdiv

@@ -11,17 +11,9 @@ namespace {
 
 // The renderer leaves the bottom-right cell alone only with autowrap off.
 constexpr std::string_view kAutowrapOff = "\x1b[?7l";
-// A byte may settle a held-back key besides its own; keep room for both.
-constexpr std::size_t kKeysPerByte = 2;
-constexpr std::size_t kMinFree = 4;
 // Past the decoder's patience for a lone Esc and for a late tail alike, so
 // that no chunk reaches into the next one.
 constexpr std::uint64_t kChunkStepMs = KeyDecoder::kEscTimeoutMs + KeyDecoder::kLateTailMs + 1;
-
-class Discard final : public KeySink {
- public:
-  void Put(Key) override {}
-};
 
 }  // namespace
 
@@ -37,9 +29,8 @@ void WebDevice::TakeTyped(KeySink& sink) {
   std::array<unsigned char, 256> bytes{};
   const bool queued = &sink == &queue_;
   for (int left = webhost::ChunkSize(); left >= 0; left = webhost::ChunkSize()) {
-    if (queued && queue_.Free() < kMinFree) return;
-    const std::size_t budget =
-        queued ? (queue_.Free() - kKeysPerByte) / kKeysPerByte : bytes.size();
+    if (queued && queue_.ByteBudget() == 0) return;
+    const std::size_t budget = queued ? queue_.ByteBudget() : bytes.size();
     const std::size_t count = std::min({bytes.size(), budget, static_cast<std::size_t>(left)});
     webhost::TakeChunk(bytes.data(), count);
     decoder_.Feed(std::span(bytes.data(), count), clockMs_, sink);
@@ -92,7 +83,7 @@ void WebDevice::ToneOn(std::uint16_t hertz) {
 void WebDevice::ToneOff() { webhost::Tone(0); }
 
 void WebDevice::DropKeys() {
-  Discard discard;
+  DiscardKeys discard;
   TakeTyped(discard);
   queue_.Clear();
   queue_.breakSeen = false;
