@@ -17,12 +17,13 @@ constexpr DWORD kCtrl = LEFT_CTRL_PRESSED | RIGHT_CTRL_PRESSED;
 constexpr unsigned char kScanDigit1 = 2;  // ..11 for 0
 constexpr unsigned char kScanDigit2 = 3;  // Ctrl with it is Ctrl-@
 constexpr unsigned char kScanDigit0 = 11;
-constexpr unsigned char kScanTab = 15;
 constexpr unsigned char kScanF10 = 68;
 constexpr unsigned char kScanF11 = 87;
 constexpr unsigned char kScanF12 = 88;
-// Alt with a digit: the PC gives 120..129 for 1..9, 0.
-constexpr unsigned char kAltDigitOffset = 118;
+// The letter rows' keys: Alt with one gives the key's own scan code.
+constexpr unsigned char kLastOfRowQ = scan::kAltQ + 9;  // P
+constexpr unsigned char kLastOfRowA = scan::kAltA + 8;  // L
+constexpr unsigned char kLastOfRowZ = scan::kAltZ + 6;  // M
 
 // What the keyboard's scan code of a key without a character stands for.
 pckeys::Codes CodesOfScan(WORD scanCode) {
@@ -68,8 +69,9 @@ unsigned char Pick(const pckeys::Codes& codes, DWORD state) {
 
 // The letter keys of the PC's three rows: Alt with one gives its scan code.
 bool IsLetterScan(WORD scanCode) {
-  return (scanCode >= 16 && scanCode <= 25) || (scanCode >= 30 && scanCode <= 38) ||
-         (scanCode >= 44 && scanCode <= 50);
+  return (scanCode >= scan::kAltQ && scanCode <= kLastOfRowQ) ||
+         (scanCode >= scan::kAltA && scanCode <= kLastOfRowA) ||
+         (scanCode >= scan::kAltZ && scanCode <= kLastOfRowZ);
 }
 
 std::optional<Key> KeyOfCharacter(WCHAR character) {
@@ -85,7 +87,7 @@ std::optional<Key> KeyWithoutCharacter(const KEY_EVENT_RECORD& event) {
   if (event.wVirtualKeyCode == VK_ESCAPE) return Key::Char(kEsc);  // some consoles give no 27
   if (event.wVirtualKeyCode == VK_CANCEL) return Key::Break();
   if ((event.dwControlKeyState & kCtrl) != 0 && event.wVirtualScanCode == kScanDigit2) {
-    return Key::Extended(kScanDigit2);  // Ctrl-@
+    return Key::Extended(scan::kCtrlSpace);  // Ctrl-@
   }
   const unsigned char code = Pick(CodesOfScan(event.wVirtualScanCode), event.dwControlKeyState);
   if (code == 0) return std::nullopt;  // Shift, Ctrl, Alt alone, Caps Lock, ...
@@ -104,13 +106,14 @@ std::optional<Key> KeyOfEvent(const KEY_EVENT_RECORD& event) {
   if (character == 0) return KeyWithoutCharacter(event);
   const DWORD state = event.dwControlKeyState;
   if (event.wVirtualKeyCode == VK_TAB && (state & SHIFT_PRESSED) != 0) {
-    return Key::Extended(kScanTab);  // Shift-Tab
+    return Key::Extended(scan::kShiftTab);
   }
   // Alt with Ctrl is AltGr, which types characters (a \ on Hungarian keyboards).
   if ((state & kAlt) != 0 && (state & kCtrl) == 0) {
     const WORD scanCode = event.wVirtualScanCode;
     if (scanCode >= kScanDigit1 && scanCode <= kScanDigit0) {
-      return Key::Extended(static_cast<unsigned char>(scanCode + kAltDigitOffset));
+      // Alt-1..9, 0 follow the digit keys' order.
+      return Key::Extended(static_cast<unsigned char>(scan::kAlt1 + (scanCode - kScanDigit1)));
     }
     if (IsLetterScan(scanCode)) return Key::Extended(static_cast<unsigned char>(scanCode));
   }
