@@ -6,6 +6,14 @@
 namespace longdiv {
 namespace {
 
+constexpr ShortText kUsageHead[] = {
+    codepage::Text("Használat: longdiv [--help | --version]"),
+    codepage::Text("Hosszú osztás, ahogy kézzel írjuk, 80x25-ös szöveges képernyőn."),
+};
+constexpr ShortText kUsageTail[] = {
+    codepage::Text("Kilépési kód: 0 rendben, 1 ha volt elutasított sor, 2 hibás kapcsoló,"),
+    codepage::Text("3 olvasási vagy írási hiba, 255 Ctrl-C."),
+};
 constexpr ShortText kVersion = codepage::Text("longdiv " LONGDIV_VERSION " változat");
 constexpr ShortText kUnknownOption = codepage::Text("longdiv: ismeretlen kapcsoló: ");
 constexpr ShortText kOperand = codepage::Text("longdiv: fölösleges argumentum: ");
@@ -36,6 +44,13 @@ int Refuse(ByteStream& err, const GlyphTable& glyphs, const ShortText& why,
   return Send(err, err, glyphs, message, kRefusedExit);
 }
 
+void AppendLines(Message& message, const GlyphTable& glyphs, std::span<const ShortText> lines) {
+  for (const ShortText& line : lines) {
+    Append(message, glyphs, line);
+    message.Append("\n");
+  }
+}
+
 // A shown argument is the argument itself wherever it could be an option:
 // those are printable ASCII and short.
 bool Is(const ShownArgument& argument, std::string_view option) {
@@ -60,8 +75,9 @@ bool ShownArgument::Add(char32_t c) {
   return true;
 }
 
-int HandleArguments(std::span<const ShownArgument> arguments, std::span<const ShortText> usage,
-                    ByteStream& out, ByteStream& err, const GlyphTable& glyphs) {
+int HandleArguments(std::span<const ShownArgument> arguments,
+                    std::span<const ShortText> platformUsage, ByteStream& out, ByteStream& err,
+                    const GlyphTable& glyphs) {
   std::size_t end = 0;  // the "--", or the count
   while (end < arguments.size() && !Is(arguments[end], "--")) ++end;
   // Name the first argument that is not understood: a second option after a
@@ -74,13 +90,11 @@ int HandleArguments(std::span<const ShownArgument> arguments, std::span<const Sh
   if (end == 0) return -1;
   Message message;
   if (Is(arguments[0], "--help")) {
-    for (const ShortText& line : usage) {
-      Append(message, glyphs, line);
-      message.Append("\n");
-    }
+    AppendLines(message, glyphs, kUsageHead);
+    AppendLines(message, glyphs, platformUsage);
+    AppendLines(message, glyphs, kUsageTail);
   } else {
-    Append(message, glyphs, kVersion);
-    message.Append("\n");
+    AppendLines(message, glyphs, std::span(&kVersion, 1));
   }
   return Send(out, err, glyphs, message, 0);
 }

@@ -32,9 +32,11 @@ class ShownArgument {
 };
 
 // Answers --help and --version on out and refuses anything else on err, in
-// the character set of glyphs; usage is the help text's lines. The exit
-// code, or -1 where the calculator is to run.
-int HandleArguments(std::span<const ShownArgument> arguments, std::span<const ShortText> usage,
-                    ByteStream& out, ByteStream& err, const GlyphTable& glyphs);
+// the character set of glyphs. The help's middle lines, on how the program
+// is used there, are the platform's own. The exit code, or -1 where the
+// calculator is to run.
+int HandleArguments(std::span<const ShownArgument> arguments,
+                    std::span<const ShortText> platformUsage, ByteStream& out, ByteStream& err,
+                    const GlyphTable& glyphs);
 
 }  // namespace longdiv

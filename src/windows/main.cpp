@@ -20,14 +20,11 @@ namespace {
 using longdiv::ShortText;
 namespace codepage = longdiv::codepage;
 
+// The help's lines on how the program is used here.
 constexpr ShortText kUsage[] = {
-    codepage::Text("Használat: longdiv [--help | --version]"),
-    codepage::Text("Hosszú osztás, ahogy kézzel írjuk, 80x25-ös szöveges képernyőn."),
     codepage::Text("Konzolon: írja be az osztást (pl. 172:19) és Entert; üres sor: kilépés."),
     codepage::Text("Ha a bemenet vagy a kimenet nem konzol, minden sor egy begépelt sor,"),
     codepage::Text("és minden osztás képe szövegként a kimenetre kerül."),
-    codepage::Text("Kilépési kód: 0 rendben, 1 ha volt elutasított sor, 2 hibás kapcsoló,"),
-    codepage::Text("3 olvasási vagy írási hiba, 255 Ctrl-C."),
 };
 
 // Text goes out as UTF-8, and to a console as UTF-16.
