@@ -1,5 +1,7 @@
 #include "windows/utf16.h"
 
+#include "vt/glyph_table.h"
+
 namespace longdiv::utf16 {
 namespace {
 
@@ -13,29 +15,6 @@ std::size_t LengthOf(unsigned char lead) {
   if (lead >= 0xE0 && lead <= 0xEF) return 3;
   if (lead >= 0xF0 && lead <= 0xF4) return 4;
   return 0;
-}
-
-std::size_t PutUtf8(char32_t cp, unsigned char* out) {
-  if (cp < 0x80) {
-    out[0] = static_cast<unsigned char>(cp);
-    return 1;
-  }
-  if (cp < 0x800) {
-    out[0] = static_cast<unsigned char>(0xC0 | (cp >> 6));
-    out[1] = static_cast<unsigned char>(0x80 | (cp & 0x3F));
-    return 2;
-  }
-  if (cp < 0x10000) {
-    out[0] = static_cast<unsigned char>(0xE0 | (cp >> 12));
-    out[1] = static_cast<unsigned char>(0x80 | ((cp >> 6) & 0x3F));
-    out[2] = static_cast<unsigned char>(0x80 | (cp & 0x3F));
-    return 3;
-  }
-  out[0] = static_cast<unsigned char>(0xF0 | (cp >> 18));
-  out[1] = static_cast<unsigned char>(0x80 | ((cp >> 12) & 0x3F));
-  out[2] = static_cast<unsigned char>(0x80 | ((cp >> 6) & 0x3F));
-  out[3] = static_cast<unsigned char>(0x80 | (cp & 0x3F));
-  return 4;
 }
 
 }  // namespace
@@ -89,7 +68,7 @@ std::size_t ToUtf8(std::span<const wchar_t> units, std::span<unsigned char> out)
     } else if (cp >= 0xD800 && cp < 0xE000) {
       cp = kReplacement;
     }
-    size += PutUtf8(cp, out.data() + size);
+    size += EncodeUtf8(cp, reinterpret_cast<char*>(out.data() + size));
   }
   return size;
 }
