@@ -218,7 +218,7 @@
   const LARGEST_FONT = 40;
   function fit() {
     const screen = box.querySelector('.xterm-screen');
-    if (!screen) return;
+    if (!screen || screen.offsetWidth === 0) return;
     const style = getComputedStyle(box);
     const width = box.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
     const height = box.clientHeight - parseFloat(style.paddingTop) - parseFloat(style.paddingBottom);
@@ -232,7 +232,10 @@
     if (fits(size)) {
       while (size < LARGEST_FONT && fits(size + 1)) size++;
     } else {
-      while (size > SMALLEST_FONT && !fits(--size));
+      while (size > SMALLEST_FONT) {
+        size--;
+        if (fits(size)) break;
+      }
     }
     term.options.fontSize = size;
     follow();

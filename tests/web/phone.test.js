@@ -9,55 +9,55 @@ const { launch, openSite } = require('./browser_session');
 const { site } = require('./paths');
 const { TIMEOUT, SCHOOL_SCREENS, rows, waitForPrompt, waitForTitle, press } = require('./screen');
 
-const PORTRAIT = { width: 390, height: 844, hasTouch: true, isMobile: true };
-const LANDSCAPE = { width: 844, height: 390, hasTouch: true, isMobile: true };
+const PORTRAIT = { width: 390, height: 844, deviceScaleFactor: 3, hasTouch: true, isMobile: true };
+const LANDSCAPE = { width: 844, height: 390, deviceScaleFactor: 3, hasTouch: true, isMobile: true };
 const DESKTOP = { width: 1000, height: 720 };
 
 // Where things stand: the font, the screen against its box, the cursor's
 // cell against the box's shown part and the window's, the keys.
-async function layout(page) {
-  return page.evaluate(() => {
-    const box = document.getElementById('terminal');
-    const frame = box.getBoundingClientRect();
-    const screen = box.querySelector('.xterm-screen').getBoundingClientRect();
-    const buffer = window.term.buffer.active;
-    const cellWidth = screen.width / window.term.cols;
-    const cellHeight = screen.height / window.term.rows;
-    const inner = { left: frame.left + box.clientLeft, top: frame.top + box.clientTop };
-    const view = window.visualViewport;
-    const cellLeft = screen.left + buffer.cursorX * cellWidth;
-    const cellTop = screen.top + buffer.cursorY * cellHeight;
-    return {
-      font: window.term.options.fontSize,
-      size: [window.term.cols, window.term.rows],
-      // The screen's edges in the box's scrolled content.
-      screen: {
-        left: screen.left + box.scrollLeft - inner.left,
-        top: screen.top + box.scrollTop - inner.top,
-        right: screen.right + box.scrollLeft - inner.left,
-        bottom: screen.bottom + box.scrollTop - inner.top,
-      },
-      content: { width: box.scrollWidth, height: box.scrollHeight },
-      cursorInBox:
-        cellLeft >= inner.left &&
-        cellLeft + cellWidth <= inner.left + box.clientWidth + 0.5 &&
-        cellTop >= inner.top &&
-        cellTop + cellHeight <= inner.top + box.clientHeight + 0.5,
-      cursorInView:
-        cellLeft >= view.offsetLeft &&
-        cellLeft + cellWidth <= view.offsetLeft + view.width + 0.5 &&
-        cellTop >= view.offsetTop &&
-        cellTop + cellHeight <= view.offsetTop + view.height + 0.5,
-      boxSides: [frame.left, frame.right],
-      keySides: Array.from(document.querySelectorAll('#keys button'), (b) => {
-        const r = b.getBoundingClientRect();
-        return [r.left, r.right];
-      }),
-      width: window.innerWidth,
-      pageWidth: document.documentElement.scrollWidth,
-    };
-  });
+function measure() {
+  const box = document.getElementById('terminal');
+  const frame = box.getBoundingClientRect();
+  const screen = box.querySelector('.xterm-screen').getBoundingClientRect();
+  const buffer = window.term.buffer.active;
+  const cellWidth = screen.width / window.term.cols;
+  const cellHeight = screen.height / window.term.rows;
+  const inner = { left: frame.left + box.clientLeft, top: frame.top + box.clientTop };
+  const view = window.visualViewport;
+  const cellLeft = screen.left + buffer.cursorX * cellWidth;
+  const cellTop = screen.top + buffer.cursorY * cellHeight;
+  return {
+    font: window.term.options.fontSize,
+    size: [window.term.cols, window.term.rows],
+    // The screen's edges in the box's scrolled content.
+    screen: {
+      left: screen.left + box.scrollLeft - inner.left,
+      top: screen.top + box.scrollTop - inner.top,
+      right: screen.right + box.scrollLeft - inner.left,
+      bottom: screen.bottom + box.scrollTop - inner.top,
+    },
+    content: { width: box.scrollWidth, height: box.scrollHeight },
+    cursorInBox:
+      cellLeft >= inner.left &&
+      cellLeft + cellWidth <= inner.left + box.clientWidth + 0.5 &&
+      cellTop >= inner.top &&
+      cellTop + cellHeight <= inner.top + box.clientHeight + 0.5,
+    cursorInView:
+      cellLeft >= view.offsetLeft &&
+      cellLeft + cellWidth <= view.offsetLeft + view.width + 0.5 &&
+      cellTop >= view.offsetTop &&
+      cellTop + cellHeight <= view.offsetTop + view.height + 0.5,
+    boxSides: [frame.left, frame.right],
+    keySides: Array.from(document.querySelectorAll('#keys button'), (b) => {
+      const r = b.getBoundingClientRect();
+      return [r.left, r.right];
+    }),
+    width: window.innerWidth,
+    pageWidth: document.documentElement.scrollWidth,
+  };
 }
+
+const layout = (page) => page.evaluate(measure);
 
 function assertReadable(where, got) {
   assert.ok(got.font >= 12, `${where}: font ${got.font}`);
@@ -101,9 +101,14 @@ for (const [name, viewport] of [
     // The soft keyboard takes half the window; the page is told to shrink.
     await press(page, ['172:19', 'Enter']);
     await page.setViewport({ ...viewport, height: Math.round(viewport.height / 2) });
-    await page.waitForFunction(() => window.innerHeight < 440, { timeout: TIMEOUT });
-    const covered = await layout(page);
-    assert.ok(covered.cursorInBox && covered.cursorInView, `typed row hidden: ${JSON.stringify(covered)}`);
+    try {
+      await page.waitForFunction(`window.innerHeight < 440 && (${measure})().cursorInBox && (${measure})().cursorInView`, {
+        timeout: TIMEOUT,
+      });
+    } catch (error) {
+      error.message += `: the typed row is hidden: ${JSON.stringify(await layout(page))}`;
+      throw error;
+    }
     assert.deepEqual(problems, []);
   });
 }
