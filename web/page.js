@@ -278,7 +278,10 @@
     const top = nearest(viewTop, viewHeight, cell.top - cellHeight, cell.top + 2 * cellHeight);
     if (top !== viewTop) window.scrollBy(0, top - viewTop);
   }
-  if (window.visualViewport) window.visualViewport.addEventListener('resize', follow);
+  // A soft keyboard shrinks the visual viewport at scale 1; a pinch zooms it,
+  // and the one who zooms chooses what to look at.
+  const view = window.visualViewport;
+  if (view) view.addEventListener('resize', () => Math.abs(view.scale - 1) < 0.01 && follow());
 
   function useWebgl() {
     // Joins the box-drawing lines; the DOM renderer stays where WebGL is missing.
