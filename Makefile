@@ -59,9 +59,10 @@ $(WEB_MODULES): web/package.json web/package-lock.json
 	cd web && npm ci --no-audit --no-fund
 	touch $@
 
-# The program's module in node, then the page in headless Chromium.
+# The program's module in node, then the page in headless Chromium, at a
+# desktop's size and a phone's.
 web-test: web-test-deps web
-	node --test tests/web/program.test.js tests/web/page.test.js
+	node --test tests/web/program.test.js tests/web/page.test.js tests/web/phone.test.js
 
 web-test-deps:
 	@$(MAKE) --no-print-directory test-deps TEST_PACKAGES="$(WEB_PACKAGES) $(WEB_TEST_PACKAGES)"

@@ -75,11 +75,22 @@
   };
   // Open to tests (and the curious), as the terminal is.
   window.longdivSound = sound;
-  for (const type of ['keydown', 'pointerdown']) {
-    document.addEventListener(type, () => sound.wake(), true);
+  // Audio may start only in an event that counts as the user's activation
+  // (not Esc, nor a modifier alone, a touch only as it ends): started in any
+  // other, it stays suspended and the browser logs a warning.
+  const QUIET_KEYS = new Set(['Escape', 'Control', 'Shift', 'Alt', 'AltGraph', 'Meta', 'CapsLock', 'NumLock']);
+  function activates(event) {
+    if (navigator.userActivation) return navigator.userActivation.isActive;
+    if (event.type === 'keydown') return !QUIET_KEYS.has(event.key);
+    if (event.type === 'pointerup') return event.pointerType !== 'mouse';
+    return true;
+  }
+  for (const type of ['keydown', 'mousedown', 'pointerup', 'touchend']) {
+    document.addEventListener(type, (event) => activates(event) && sound.wake(), true);
   }
   document.addEventListener('visibilitychange', () => sound.apply());
 
+  Terminal.strings.promptLabel = 'A program bemenete: ide gépeljen';
   const term = new Terminal({
     cols: COLUMNS,
     rows: ROWS,
@@ -126,7 +137,10 @@
         term.write(bytes, () => {
           times.lastParsed = performance.now();
           if (times.firstFrame === null) times.firstFrame = times.lastParsed;
-          if (--writesInFlight === 0 && announceDue) announceWhenParsed();
+          if (--writesInFlight === 0) {
+            follow();
+            if (announceDue) announceWhenParsed();
+          }
         });
       },
       sleep: (milliseconds) => new Promise((resolve) => setTimeout(resolve, milliseconds)),
@@ -167,8 +181,27 @@
     if (!host) start();
     term.focus();
   });
+  // A press anywhere but on a control gives the terminal the keyboard at
+  // once, and the press's own default (the focus to the page) is held back:
+  // so no key typed right after it is lost, and the mousedown that a browser
+  // sends after a tap cannot take the focus away again.
+  function elsewhere(event) {
+    return !box.contains(event.target) && !event.target.closest('button, a, input, select, textarea');
+  }
+  document.addEventListener('mousedown', (event) => {
+    if (!elsewhere(event)) return;
+    event.preventDefault();
+    term.focus();
+  });
   document.addEventListener('pointerdown', (event) => {
-    if (!event.target.closest('button')) setTimeout(() => term.focus());
+    if (elsewhere(event)) term.focus();
+  });
+  // A tap on a phone whose soft keyboard was put away: the focus is there
+  // already, and only focusing again in the tap brings the keyboard back.
+  document.addEventListener('click', (event) => {
+    if (event.pointerType !== 'touch' || !elsewhere(event)) return;
+    document.activeElement.blur();
+    term.focus();
   });
 
   function showFocus() {
@@ -177,31 +210,78 @@
   box.addEventListener('focusin', showFocus);
   box.addEventListener('focusout', () => setTimeout(showFocus));
 
-  // The whole 80x25 screen in the window, however large: the font follows.
-  // Cells grow in whole pixels, so the size is found in a few steps, one a
-  // frame, each from the screen as the last one left it.
-  let fitSteps = 0;
+  // The largest font whose whole screen fits in the box, which the style
+  // sheet sizes from the window; where even the smallest does not fit, the
+  // box pans. Cells grow in whole pixels, never shrinking as the font grows,
+  // so the search gives the same size for the same box from any start.
+  const SMALLEST_FONT = 12;
+  const LARGEST_FONT = 40;
   function fit() {
     const screen = box.querySelector('.xterm-screen');
     if (!screen || screen.offsetWidth === 0) return;
-    const width = window.innerWidth - 24;
-    const height = window.innerHeight - box.getBoundingClientRect().top - 140;
-    const size = term.options.fontSize;
-    const scale = Math.min(width / screen.offsetWidth, height / screen.offsetHeight);
-    let next = Math.max(8, Math.min(40, Math.floor(size * scale)));
-    // Never larger than what is known to fit.
-    if (scale >= 1 && next > size && fitSteps >= 3) next = size;
-    if (next === size || ++fitSteps > 4) {
-      fitSteps = 0;
-      return;
+    const style = getComputedStyle(box);
+    const width = box.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+    const height = box.clientHeight - parseFloat(style.paddingTop) - parseFloat(style.paddingBottom);
+    const fits = (size) => {
+      term.options.fontSize = size;
+      return screen.offsetWidth <= width && screen.offsetHeight <= height;
+    };
+    const start = term.options.fontSize;
+    const guess = Math.floor(start * Math.min(width / screen.offsetWidth, height / screen.offsetHeight));
+    let size = Math.max(SMALLEST_FONT, Math.min(LARGEST_FONT, guess));
+    if (fits(size)) {
+      while (size < LARGEST_FONT && fits(size + 1)) size++;
+    } else {
+      while (size > SMALLEST_FONT) {
+        size--;
+        if (fits(size)) break;
+      }
     }
-    term.options.fontSize = next;
-    requestAnimationFrame(fit);
+    term.options.fontSize = size;
+    follow();
   }
-  window.addEventListener('resize', () => {
-    fitSteps = 0;
-    fit();
-  });
+  window.addEventListener('resize', fit);
+
+  // Where the screen is larger than its box, the box is scrolled to keep the
+  // cursor's cell in view, with a little of what surrounds it. And while
+  // typing, the page is scrolled to keep it in what the window shows, also
+  // when a soft keyboard covers part of the window.
+  function nearest(start, size, from, to) {
+    if (from < start) return from;
+    if (to > start + size) return to - size;
+    return start;
+  }
+  function follow() {
+    const screen = box.querySelector('.xterm-screen');
+    if (!screen || screen.offsetWidth === 0) return;
+    const buffer = term.buffer.active;
+    const cellWidth = screen.offsetWidth / COLUMNS;
+    const cellHeight = screen.offsetHeight / ROWS;
+    const placed = () => {
+      const frame = box.getBoundingClientRect();
+      const shown = screen.getBoundingClientRect();
+      return {
+        left: shown.left + buffer.cursorX * cellWidth,
+        top: shown.top + buffer.cursorY * cellHeight,
+        inBoxLeft: shown.left - frame.left - box.clientLeft + box.scrollLeft + buffer.cursorX * cellWidth,
+        inBoxTop: shown.top - frame.top - box.clientTop + box.scrollTop + buffer.cursorY * cellHeight,
+      };
+    };
+    let cell = placed();
+    box.scrollLeft = nearest(box.scrollLeft, box.clientWidth, cell.inBoxLeft - 4 * cellWidth, cell.inBoxLeft + 5 * cellWidth);
+    box.scrollTop = nearest(box.scrollTop, box.clientHeight, cell.inBoxTop - cellHeight, cell.inBoxTop + 2 * cellHeight);
+    if (!box.contains(document.activeElement)) return;
+    cell = placed();
+    const view = window.visualViewport;
+    const viewTop = view ? view.offsetTop : 0;
+    const viewHeight = view ? view.height : window.innerHeight;
+    const top = nearest(viewTop, viewHeight, cell.top - cellHeight, cell.top + 2 * cellHeight);
+    if (top !== viewTop) window.scrollBy(0, top - viewTop);
+  }
+  // A soft keyboard shrinks the visual viewport at scale 1; a pinch zooms it,
+  // and the one who zooms chooses what to look at.
+  const view = window.visualViewport;
+  if (view) view.addEventListener('resize', () => Math.abs(view.scale - 1) < 0.01 && follow());
 
   function useWebgl() {
     // Joins the box-drawing lines; the DOM renderer stays where WebGL is missing.

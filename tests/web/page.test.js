@@ -5,49 +5,18 @@ const path = require('path');
 const test = require('node:test');
 const assert = require('node:assert/strict');
 const { launch, openSite } = require('./browser_session');
-
-const TIMEOUT = 10000;
-const PROMPT_ROW3 = 'Osztás>>';
-
-// Waits until row n (from 1) of the page's terminal matches: 'is' the text,
-// 'starts' or 'ends' with it, or holds it 'trimmed'. A time-out shows the screen.
-async function waitForRow(page, n, how, text) {
-  try {
-    await page.waitForFunction(
-      (row, mode, want) => {
-        const got = window.term.buffer.active.getLine(row - 1).translateToString(true).trimEnd();
-        if (mode === 'is') return got === want;
-        if (mode === 'starts') return got.startsWith(want);
-        if (mode === 'ends') return got.endsWith(want);
-        return got.trim() === want;
-      },
-      { timeout: TIMEOUT, polling: 20 },
-      n,
-      how,
-      text,
-    );
-  } catch (error) {
-    error.message += `\nrow ${n} ${how} ${JSON.stringify(text)}; the screen:\n${(await rows(page)).join('\n')}`;
-    throw error;
-  }
-}
-
-async function rows(page) {
-  return page.evaluate(() =>
-    Array.from({ length: 25 }, (_, i) =>
-      window.term.buffer.active.getLine(i).translateToString(true).trimEnd(),
-    ),
-  );
-}
-
-async function waitForPrompt(page, typed = '') {
-  await waitForRow(page, 3, 'is', PROMPT_ROW3 + typed);
-  await waitForRow(page, 1, 'starts', 'Addja meg a kiszámítandó osztást!');
-}
-
-async function waitForTitle(page) {
-  await waitForRow(page, 1, 'starts', '╔═══');
-}
+const {
+  TIMEOUT,
+  PROMPT_ROW3,
+  WARNING,
+  SCHOOL_SCREENS,
+  rows,
+  waitForRow,
+  waitForPrompt,
+  waitForTitle,
+  press,
+  assertAccessible,
+} = require('./screen');
 
 // Pixels brighter than the background within a part of the page: decoded in
 // a page of its own, so that the page under test is left as it is.
@@ -132,7 +101,7 @@ test('the page from file:// runs the calculator as a person uses it', async (t) 
       );
     await sounding(true);
     await sounding(false);
-    await waitForRow(page, 10, 'trimmed', 'A nullával való osztás értelmetlen!');
+    await waitForRow(page, 10, 'trimmed', WARNING);
     const colour = await page.evaluate(() => {
       const cell = window.term.buffer.active.getLine(9).getCell(24);
       return cell.isFgPalette() ? cell.getFgColor() : -1;
@@ -166,20 +135,43 @@ test('the page from file:// runs the calculator as a person uses it', async (t) 
     await waitForPrompt(page);
   });
 
+  await t.test('every screen a class meets keeps to the accessibility rules', async () => {
+    await waitForPrompt(page);
+    for (const screen of SCHOOL_SCREENS) {
+      await press(page, screen.keys);
+      await screen.wait(page);
+      await assertAccessible(page, screen.name);
+      await press(page, screen.leave);
+      await waitForPrompt(page);
+    }
+  });
+
+  await t.test('a screen reader is told in Hungarian where it is', async () => {
+    const named = async (selector) => {
+      const node = await page.accessibility.snapshot({ root: await page.$(selector), interestingOnly: false });
+      return [node.role, node.name];
+    };
+    assert.deepEqual(await named('#terminal textarea'), ['textbox', 'A program bemenete: ide gépeljen']);
+    assert.deepEqual(await named('main'), ['main', 'Hosszú osztás']);
+    assert.deepEqual(await named('#terminal'), ['region', 'A program képernyője']);
+    assert.equal(await page.$eval('h1', (e) => e.textContent), 'Hosszú osztás');
+  });
+
   await t.test('the terminal follows the window and stays 80x25', async () => {
     const size = () =>
       page.evaluate(() => {
-        const screen = document.querySelector('#terminal .xterm-screen').getBoundingClientRect();
-        return { cols: window.term.cols, rows: window.term.rows, width: screen.width, font: window.term.options.fontSize };
+        const box = document.getElementById('terminal').getBoundingClientRect();
+        return { cols: window.term.cols, rows: window.term.rows, width: box.right, font: window.term.options.fontSize };
       });
     const before = await size();
+    // Too small for the smallest font: the box keeps in the window and pans.
     await page.setViewport({ width: 480, height: 400 });
-    await page.waitForFunction((font) => window.term.options.fontSize < font, { timeout: TIMEOUT }, before.font);
+    await page.waitForFunction(() => window.term.options.fontSize === 12, { timeout: TIMEOUT });
     const small = await size();
     assert.deepEqual([small.cols, small.rows], [80, 25]);
-    assert.ok(small.width <= 480, `${small.width} px wide in a window of 480`);
+    assert.ok(small.width <= 480, `the box reaches ${small.width} px in a window of 480`);
     await page.setViewport({ width: 1000, height: 720 });
-    await page.waitForFunction((font) => window.term.options.fontSize >= font - 1, { timeout: TIMEOUT }, before.font);
+    await page.waitForFunction((font) => window.term.options.fontSize === font, { timeout: TIMEOUT }, before.font);
   });
 
   await t.test('a click elsewhere gives the terminal its focus back', async () => {
@@ -212,4 +204,28 @@ test('the page from file:// runs the calculator as a person uses it', async (t) 
   await t.test('nothing went wrong on the way, and nothing left the machine', () => {
     assert.deepEqual(problems, []);
   });
+});
+
+test('Ctrl, Shift or Esc as the first keys leave the audio alone; a typed key starts it', async (t) => {
+  const { browser, close } = await launch();
+  t.after(close);
+  const { page, problems } = await openSite(browser);
+  const warnings = [];
+  page.on('console', (message) => {
+    if (message.type() === 'warning') warnings.push(message.text());
+  });
+  // Before anything else reaches the page: the test's own scripts count as
+  // the user's activation.
+  for (const key of ['Control', 'Shift', 'Escape']) await page.keyboard.press(key);
+  await waitForTitle(page);
+  assert.deepEqual(
+    warnings.filter((text) => /AudioContext/.test(text)),
+    [],
+  );
+  assert.equal(await page.evaluate(() => window.longdivSound.context), null);
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => window.longdivSound.context && window.longdivSound.context.state === 'running', {
+    timeout: TIMEOUT,
+  });
+  assert.deepEqual(problems, []);
 });

@@ -1,0 +1,205 @@
+// The page on a phone and at a desktop as its box is laid out: readable text,
+// the cursor in view, the keyboard's focus after a tap, and no box that grows
+// while the page opens.
+'use strict';
+const path = require('path');
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const { launch, openSite } = require('./browser_session');
+const { site } = require('./paths');
+const { TIMEOUT, SCHOOL_SCREENS, rows, waitForPrompt, waitForTitle, press } = require('./screen');
+
+const PORTRAIT = { width: 390, height: 844, deviceScaleFactor: 3, hasTouch: true, isMobile: true };
+const LANDSCAPE = { width: 844, height: 390, deviceScaleFactor: 3, hasTouch: true, isMobile: true };
+const DESKTOP = { width: 1000, height: 720 };
+
+// Where things stand: the font, the screen against its box, the cursor's
+// cell against the box's shown part and the window's, the keys.
+function measure() {
+  const box = document.getElementById('terminal');
+  const frame = box.getBoundingClientRect();
+  const screen = box.querySelector('.xterm-screen').getBoundingClientRect();
+  const buffer = window.term.buffer.active;
+  const cellWidth = screen.width / window.term.cols;
+  const cellHeight = screen.height / window.term.rows;
+  const inner = { left: frame.left + box.clientLeft, top: frame.top + box.clientTop };
+  const view = window.visualViewport;
+  const cellLeft = screen.left + buffer.cursorX * cellWidth;
+  const cellTop = screen.top + buffer.cursorY * cellHeight;
+  return {
+    font: window.term.options.fontSize,
+    size: [window.term.cols, window.term.rows],
+    // The screen's edges in the box's scrolled content.
+    screen: {
+      left: screen.left + box.scrollLeft - inner.left,
+      top: screen.top + box.scrollTop - inner.top,
+      right: screen.right + box.scrollLeft - inner.left,
+      bottom: screen.bottom + box.scrollTop - inner.top,
+    },
+    content: { width: box.scrollWidth, height: box.scrollHeight },
+    cursorInBox:
+      cellLeft >= inner.left &&
+      cellLeft + cellWidth <= inner.left + box.clientWidth + 0.5 &&
+      cellTop >= inner.top &&
+      cellTop + cellHeight <= inner.top + box.clientHeight + 0.5,
+    cursorInView:
+      cellLeft >= view.offsetLeft &&
+      cellLeft + cellWidth <= view.offsetLeft + view.width + 0.5 &&
+      cellTop >= view.offsetTop &&
+      cellTop + cellHeight <= view.offsetTop + view.height + 0.5,
+    boxSides: [frame.left, frame.right],
+    keySides: Array.from(document.querySelectorAll('#keys button'), (b) => {
+      const r = b.getBoundingClientRect();
+      return [r.left, r.right];
+    }),
+    width: window.innerWidth,
+    pageWidth: document.documentElement.scrollWidth,
+  };
+}
+
+const layout = (page) => page.evaluate(measure);
+
+function assertReadable(where, got) {
+  assert.ok(got.font >= 12, `${where}: font ${got.font}`);
+  assert.deepEqual(got.size, [80, 25], where);
+  // All of the screen lies in what the box can be scrolled to.
+  assert.ok(got.screen.left >= 0 && got.screen.top >= 0, `${where}: screen cut off ${JSON.stringify(got.screen)}`);
+  assert.ok(
+    got.screen.right <= got.content.width + 0.5 && got.screen.bottom <= got.content.height + 0.5,
+    `${where}: screen ${JSON.stringify(got.screen)} beyond the box's ${JSON.stringify(got.content)}`,
+  );
+  assert.ok(got.cursorInBox, `${where}: the cursor is outside the box's shown part`);
+  assert.ok(got.cursorInView, `${where}: the cursor is outside the window`);
+  for (const [left, right] of [got.boxSides, ...got.keySides]) {
+    assert.ok(left >= 0 && right <= got.width + 0.5, `${where}: ${left}..${right} outside ${got.width}`);
+  }
+  assert.ok(got.pageWidth <= got.width, `${where}: the page is ${got.pageWidth} wide`);
+}
+
+async function toPrompt(page) {
+  await waitForTitle(page);
+  await page.keyboard.press('Enter');
+  await waitForPrompt(page);
+}
+
+for (const [name, viewport] of [
+  ['portrait', PORTRAIT],
+  ['landscape', LANDSCAPE],
+]) {
+  test(`a phone in ${name}: every school screen readable, the cursor in view`, async (t) => {
+    const { browser, close } = await launch();
+    t.after(close);
+    const { page, problems } = await openSite(browser, viewport);
+    await toPrompt(page);
+    for (const screen of SCHOOL_SCREENS) {
+      await press(page, screen.keys);
+      await screen.wait(page);
+      assertReadable(screen.name, await layout(page));
+      await press(page, screen.leave);
+      await waitForPrompt(page);
+    }
+    // The soft keyboard takes half the window; the page is told to shrink.
+    await press(page, ['172:19', 'Enter']);
+    await page.setViewport({ ...viewport, height: Math.round(viewport.height / 2) });
+    try {
+      await page.waitForFunction(`window.innerHeight < 440 && (${measure})().cursorInBox && (${measure})().cursorInView`, {
+        timeout: TIMEOUT,
+      });
+    } catch (error) {
+      error.message += `: the typed row is hidden: ${JSON.stringify(await layout(page))}`;
+      throw error;
+    }
+    assert.deepEqual(problems, []);
+  });
+}
+
+test('a phone: the box pans with a finger to what it cannot show', async (t) => {
+  const { browser, close } = await launch();
+  t.after(close);
+  const { page } = await openSite(browser, PORTRAIT);
+  await toPrompt(page);
+  const box = await (await page.$('#terminal')).boundingBox();
+  const y = box.y + box.height / 2;
+  await page.touchscreen.touchStart(box.x + box.width - 20, y);
+  for (let x = box.x + box.width - 40; x > box.x + 20; x -= 20) await page.touchscreen.touchMove(x, y);
+  await page.touchscreen.touchEnd();
+  await page.waitForFunction(() => document.getElementById('terminal').scrollLeft > 100, { timeout: TIMEOUT });
+});
+
+test('a tap or a click anywhere gives the terminal the keys, none lost', async (t) => {
+  const { browser, close } = await launch();
+  t.after(close);
+  const { page } = await openSite(browser, PORTRAIT);
+  await toPrompt(page);
+  await page.evaluate(() => {
+    window.clicks = 0;
+    document.addEventListener('click', () => window.clicks++, true);
+  });
+  const hint = await (await page.$('#focus-hint')).boundingBox();
+  const places = [
+    ['the background', 195, 800],
+    ['the hint line', hint.x + hint.width / 2, hint.y + hint.height / 2],
+    ['the margin', 2, 300],
+  ];
+  let typed = '';
+  for (const [where, x, y] of places) {
+    await page.evaluate(() => document.activeElement.blur());
+    const clicks = await page.evaluate(() => window.clicks);
+    await page.touchscreen.tap(x, y);
+    // The mouse events a browser sends after a tap have all come.
+    await page.waitForFunction((before) => window.clicks > before, { timeout: TIMEOUT }, clicks);
+    assert.ok(
+      await page.evaluate(() => document.getElementById('terminal').contains(document.activeElement)),
+      `a tap on ${where} left the focus on ${await page.evaluate(() => document.activeElement.tagName)}`,
+    );
+    typed += '1';
+    await page.keyboard.type('1');
+    await waitForPrompt(page, typed);
+  }
+  // Keys right after a click, with no time for a timer between them.
+  await page.evaluate(() => document.activeElement.blur());
+  await page.mouse.click(195, 800);
+  await page.keyboard.type('23');
+  await waitForPrompt(page, typed + '23');
+});
+
+// The box's size and the keys' place on every frame from the start to the
+// title's first frame, and the font, for two openings at the same size.
+async function framesToTitle(browser, viewport) {
+  const page = await browser.newPage();
+  await page.setViewport(viewport);
+  await page.evaluateOnNewDocument(() => {
+    window.frames_ = [];
+    const record = () => {
+      const box = document.getElementById('terminal');
+      const keys = document.getElementById('keys');
+      if (box && keys) {
+        const b = box.getBoundingClientRect();
+        window.frames_.push(`${b.width}x${b.height}, keys at ${keys.getBoundingClientRect().top}`);
+      }
+      const times = window.longdivTimes;
+      if (!times || times.firstFrame === null) requestAnimationFrame(record);
+      else requestAnimationFrame(() => window.frames_.push('title'));
+    };
+    requestAnimationFrame(record);
+  });
+  await page.goto('file://' + path.join(site, 'index.html'), { waitUntil: 'load' });
+  await page.waitForFunction(() => window.frames_.at(-1) === 'title', { timeout: TIMEOUT });
+  const frames = await page.evaluate(() => window.frames_);
+  const font = await page.evaluate(() => window.term.options.fontSize);
+  await page.close();
+  return { frames: frames.slice(0, -1), font };
+}
+
+test('the box has its final size before the first frame, the same each time', async (t) => {
+  const { browser, close } = await launch();
+  t.after(close);
+  for (const viewport of [PORTRAIT, LANDSCAPE, DESKTOP]) {
+    const where = `${viewport.width}x${viewport.height}`;
+    const first = await framesToTitle(browser, viewport);
+    assert.ok(first.frames.length > 0, where);
+    assert.deepEqual(new Set(first.frames).size, 1, `${where}: ${first.frames.join('; ')}`);
+    const second = await framesToTitle(browser, viewport);
+    assert.deepEqual([second.font, second.frames[0]], [first.font, first.frames[0]], where);
+  }
+});
