@@ -129,7 +129,10 @@ void WindowsConsoleDevice::Leave(int code) {
   std::exit(code);
 }
 
-void WindowsConsoleDevice::Exit(int code) { Leave(code); }
+void WindowsConsoleDevice::Exit(int code) {
+  Flush();
+  Leave(code);
+}
 
 void WindowsConsoleDevice::LocateWindow() {
   CONSOLE_SCREEN_BUFFER_INFO info{};
@@ -157,8 +160,18 @@ void WindowsConsoleDevice::PlaceCursor() {
   SetConsoleCursorPosition(out_, at);
 }
 
+// Only noted here: the console is brought up to date when the program is
+// about to wait, so that text shown before a drain of the keys can never let
+// a key typed after it be thrown away (the closing texts, then the key).
 void WindowsConsoleDevice::Show(const Screen& screen) {
   CheckControlEvents();
+  pending_ = &screen;
+}
+
+void WindowsConsoleDevice::Flush() {
+  if (pending_ == nullptr) return;
+  const Screen& screen = *pending_;
+  pending_ = nullptr;
   int changedFrom = -1;
   for (int r = 0; r < Screen::kRows; ++r) {
     Row row{};
@@ -253,11 +266,13 @@ Key WindowsConsoleDevice::ReadKey() {
     CheckControlEvents();
     if (queue_.breakSeen) return Key::Break();
     if (!queue_.Empty()) return queue_.Pop();
+    Flush();
     Service(INFINITE);
   }
 }
 
 void WindowsConsoleDevice::Pause(std::uint16_t milliseconds) {
+  Flush();
   const ULONGLONG deadline = GetTickCount64() + milliseconds;
   if (toneHertz_ != 0) {
     // The tone lasts the pause; Beep returns early where there is no

@@ -45,12 +45,15 @@ class WindowsConsoleDevice final : public Device {
   void LocateWindow();
   void WriteRows(int first, int last);
   void PlaceCursor();
+  // Puts what changed since the last flush on the console.
+  void Flush();
   [[noreturn]] void Leave(int code);
 
   HANDLE in_;
   HANDLE out_;
-  WORD normal_ = 0x07;  // the console's text attribute when we started
-  COORD origin_{0, 0};  // the top-left of the visible window
+  WORD normal_ = 0x07;               // the console's text attribute when we started
+  COORD origin_{0, 0};               // the top-left of the visible window
+  const Screen* pending_ = nullptr;  // shown by the next Flush
   std::array<Row, Screen::kRows> shown_{};
   COORD cursor_{0, 0};
   std::uint32_t bells_ = 0;
