@@ -69,6 +69,20 @@ TEST(TerminalMainCycleTest, DivisionIsWorkedOutAndAKeyBringsThePromptBack) {
   for (int row = 4; row <= 25; ++row) EXPECT_EQ(terminal->Row(row), "") << "row " << row;
 }
 
+// Ctrl-C during the warning waits for its pause; the prompt's clearing
+// comes before its first text, where the break takes effect.
+TEST(TerminalMainCycleTest, CtrlBreakDuringTheWarningEndsOnAClearedScreen) {
+  auto terminal = StartLongdiv();
+  ASSERT_TRUE(WaitForPrompt(*terminal, kTitleTimeout)) << terminal->Dump();
+  ASSERT_TRUE(terminal->Type("172:0\r"));
+  ASSERT_TRUE(terminal->WaitForText(25, 10, kWarning, kReactTimeout)) << terminal->Dump();
+  ASSERT_TRUE(terminal->Type("\x03"));
+
+  EXPECT_EQ(terminal->WaitForExit(kReactTimeout), ProcessEnd::Exited(255)) << terminal->Dump();
+  EXPECT_EQ(terminal->Row(1), "^C");
+  for (int row = 2; row <= 25; ++row) EXPECT_EQ(terminal->Row(row), "") << "row " << row;
+}
+
 // What the program shows goes out when it is about to wait: the whole
 // division screen, from the Enter to the closing texts, is one write.
 TEST(TerminalMainCycleTest, DivisionScreenGoesOutInOneWrite) {
