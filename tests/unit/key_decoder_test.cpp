@@ -87,6 +87,7 @@ const std::vector<Case>& Cases() {
       {"hungarian", "\xc5\x91\xc5\x90\xc5\xb1\xc5\xb0\xc3\xa1\xc3\xa9",
        Keys{Ch(0x8B), Ch(0x8A), Ch(0xFB), Ch(0xEB), Ch(0xA0), Ch(0x82)}},
       {"no-break space", "\xc2\xa0", Keys{Ch(0xFF)}},
+      {"house glyph of 127", "\xe2\x8c\x82\x7f", Keys{Ch(0x7F), kBackspace}},
       {"not in code page 852",
        "a\xe2\x82\xac"
        "b\xf0\x9f\x98\x80"
@@ -477,11 +478,13 @@ TEST(KeyDecoderSingleByte, HighBytesGoThroughTheTable) {
   latin2[0xC3 - 0x80] = U'\u0102';  // Ă
   latin2[0xA1 - 0x80] = U'\u0104';  // Ą
   latin2[0xA4 - 0x80] = U'\u20AC';  // not in code page 852
+  latin2[0xFE - 0x80] = U'\u2302';  // a set that has the house of 127
   KeyDecoder decoder(latin2);
   Recorder sink;
   // 0xC3 0xA1 is one UTF-8 character, but two characters here; 0x80 stands for nothing.
-  decoder.Feed(Bytes("\xf5\xc3\xa1\xa4\x80x\033[A"), kStart, sink);
-  EXPECT_EQ(Describe(sink.keys), Describe(Keys{Ch(0x8B), Ch(0xC6), Ch(0xA4), Ch('x'), kUp}));
+  decoder.Feed(Bytes("\xf5\xc3\xa1\xa4\x80x\033[A\xfe\x7f"), kStart, sink);
+  EXPECT_EQ(Describe(sink.keys),
+            Describe(Keys{Ch(0x8B), Ch(0xC6), Ch(0xA4), Ch('x'), kUp, Ch(0x7F), kBackspace}));
 }
 
 TEST(KeyDecoderBurst, TenThousandBytesInOneFeed) {

@@ -42,6 +42,7 @@ const KeyCase kCases[] = {
     {"Release", 'A', 30, L'a', kNone, std::nullopt, FALSE},
     {"HungarianLetter", 0, 0, L'\u0151', kNone, Key::Char(0x8B)},  // ő
     {"NotInTheCodePage", 0, 0, L'\u20AC', kNone, std::nullopt},    // €
+    {"HouseOf127", 0, 0, L'\u2302', kNone, Key::Char(0x7F)},       // ⌂
     {"Enter", VK_RETURN, 28, L'\r', kNone, Key::Char(ascii::kCr)},
     {"Backspace", VK_BACK, 14, L'\b', kNone, Key::Char(ascii::kBackspace)},
     {"CtrlBackspace", VK_BACK, 14, 0x7F, kCtrl, Key::Char(ascii::kBackspace)},
