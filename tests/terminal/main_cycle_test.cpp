@@ -141,5 +141,21 @@ TEST(TerminalMainCycleTest, KeysWithoutACharacterEndTheClosingWait) {
   }
 }
 
+// Esc with a control byte in one write is either Alt with that key (Enter
+// here), which ends the wait for a key, or Esc and the control key: Esc
+// erases the line, Ctrl-D brings its first character back.
+TEST(TerminalMainCycleTest, EscWithAControlByteLosesNoKey) {
+  using namespace std::string_view_literals;
+  auto terminal = StartLongdiv();
+  ASSERT_TRUE(WaitForPrompt(*terminal, kTitleTimeout)) << terminal->Dump();
+  ASSERT_TRUE(terminal->Type("12:5\r"));
+  ASSERT_TRUE(terminal->WaitForText(21, 24, kClosing, kReactTimeout)) << terminal->Dump();
+  EXPECT_EQ(terminal->Row(1), "12:5=2,4");
+  ASSERT_TRUE(terminal->Type("\033\r"sv));
+  ASSERT_TRUE(WaitForPrompt(*terminal, kReactTimeout)) << terminal->Dump();
+  ASSERT_TRUE(terminal->Type("12:5\033\x04"sv));
+  EXPECT_TRUE(WaitForPrompt(*terminal, kReactTimeout, ':', "1")) << terminal->Dump();
+}
+
 }  // namespace
 }  // namespace longdiv::testing

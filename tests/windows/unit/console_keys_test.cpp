@@ -69,6 +69,11 @@ const KeyCase kCases[] = {
     {"AltM", 'M', 50, L'm', kAlt, Key::Extended(50)},
     {"Alt1", '1', 2, L'1', kAlt, Key::Extended(120)},
     {"Alt0", '0', 11, L'0', kAlt, Key::Extended(129)},
+    {"AltEnter", VK_RETURN, 28, L'\r', kAlt, Key::Extended(28)},
+    {"AltBackspace", VK_BACK, 14, L'\b', kAlt, Key::Extended(14)},
+    {"AltTab", VK_TAB, 15, L'\t', kAlt, Key::Extended(165)},
+    {"AltEsc", VK_ESCAPE, 1, 0, kAlt, Key::Extended(1)},
+    {"AltGrEnter", VK_RETURN, 28, L'\r', kAltGr, Key::Char(ascii::kCr)},
     // AltGr types characters: a backslash on the Q key of a Hungarian keyboard.
     {"AltGrQ", 'Q', 16, L'\\', kAltGr, Key::Char('\\')},
     // Alt and keypad digits give the character with Alt's release.
