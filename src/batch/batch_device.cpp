@@ -4,8 +4,16 @@
 #include <cstring>
 
 #include "batch/stream_failure.h"
+#include "text/code_page.h"
 
 namespace longdiv {
+namespace {
+
+constexpr ShortText kSkippedHead = codepage::Text("longdiv: ");
+constexpr ShortText kSkippedTail = codepage::Text(". sor: üres sor, a további bemenet kimaradt");
+constexpr int kNotEveryLineExit = 1;
+
+}  // namespace
 
 void BatchDevice::LineKeys::Put(Key key) {
   if (count_ < kCapacity) keys_[count_++] = key;
@@ -56,6 +64,7 @@ bool BatchDevice::LoadLine() {
     if (size < line_.size()) line_[size++] = byte;
   }
   if (!any) return false;
+  ++lineNumber_;
   // Each line is typed afresh: nothing of an earlier line is held back.
   decoder_ = freshDecoder_;
   decoder_.Feed(std::span<const unsigned char>(line_.data(), size), 0, keys_);
@@ -166,9 +175,38 @@ void BatchDevice::Refused(const ShortText& line, const ShortText& warning) {
   Flush(err_);
 }
 
+// After the empty line that ends the run, more than line ends in what has
+// been read already: lines the user meant to be taken. Reading on to find
+// out could wait for ever on a pipe or a terminal, so what is unread counts
+// as nothing.
+bool BatchDevice::InputLeft() const {
+  for (std::size_t i = inputNext_; i < inputSize_; ++i) {
+    if (input_[i] != '\n' && input_[i] != '\r') return true;
+  }
+  return false;
+}
+
+void BatchDevice::ReportSkippedInput() {
+  Encode(kSkippedHead);
+  std::array<char, 20> digits{};  // enough for any 64-bit number
+  std::size_t count = 0;
+  for (std::uint64_t n = lineNumber_; count == 0 || n > 0; n /= 10) {
+    digits[count++] = static_cast<char>('0' + n % 10);
+  }
+  while (count > 0) Emit(std::string_view(&digits[--count], 1));
+  Encode(kSkippedTail);
+  Emit("\n");
+  Flush(err_);
+}
+
+// Exit 0 comes from the empty line that ends the run, or from the end of input.
 void BatchDevice::Exit(int code) {
   Flush(out_);
-  std::exit(code == 0 && refused_ ? 1 : code);
+  if (code == 0 && InputLeft()) {
+    ReportSkippedInput();
+    code = kNotEveryLineExit;
+  }
+  std::exit(code == 0 && refused_ ? kNotEveryLineExit : code);
 }
 
 }  // namespace longdiv

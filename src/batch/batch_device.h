@@ -56,6 +56,8 @@ class BatchDevice final : public Device {
 
   bool LoadLine();
   bool ReadByte(unsigned char& byte);
+  bool InputLeft() const;
+  void ReportSkippedInput();
   void Emit(std::string_view bytes);
   void EmitRow(const Screen& screen, int row, int end);
   void Encode(const ShortText& text);
@@ -80,6 +82,7 @@ class BatchDevice final : public Device {
   std::size_t inputNext_ = 0;
   bool inputEnded_ = false;
   bool afterCr_ = false;                    // the last byte read was a CR
+  std::uint64_t lineNumber_ = 0;            // of the line last loaded, from 1
   std::array<unsigned char, 4096> line_{};  // the bytes of the line being read
 
   // Screens wait here until the program would block on input or ends, so

@@ -11,8 +11,9 @@ constexpr ShortText kUsageHead[] = {
     codepage::Text("Hosszú osztás, ahogy kézzel írjuk, 80x25-ös szöveges képernyőn."),
 };
 constexpr ShortText kUsageTail[] = {
-    codepage::Text("Kilépési kód: 0 rendben, 1 ha volt elutasított sor, 2 hibás kapcsoló,"),
-    codepage::Text("3 olvasási vagy írási hiba, 255 Ctrl-C."),
+    codepage::Text("A sorokat is üres sor zárja le; ha utána még van beolvasott bemenet, jelzi."),
+    codepage::Text("Kilépési kód: 0 rendben, 1 ha volt elutasított vagy kimaradt sor,"),
+    codepage::Text("2 hibás kapcsoló, 3 olvasási vagy írási hiba, 255 Ctrl-C."),
 };
 constexpr ShortText kVersion = codepage::Text("longdiv " LONGDIV_VERSION " változat");
 constexpr ShortText kUnknownOption = codepage::Text("longdiv: ismeretlen kapcsoló: ");

@@ -77,8 +77,9 @@ void AttachConsole(Device& device) {
   console.unattended = device.Unattended();
 }
 
+// Clearing writes no text: a pending break waits for the text that follows,
+// so its ^C stands on the cleared screen.
 void ClearScreen() {
-  CheckBreak();
   console.screen.Clear();
   Show();
 }

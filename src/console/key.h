@@ -31,6 +31,7 @@ inline constexpr unsigned char kCtrlD = 0x04;
 inline constexpr unsigned char kCtrlF = 0x06;
 inline constexpr unsigned char kBel = 0x07;
 inline constexpr unsigned char kBackspace = 0x08;
+inline constexpr unsigned char kTab = 0x09;
 inline constexpr unsigned char kLf = 0x0A;
 inline constexpr unsigned char kCr = 0x0D;  // Enter
 inline constexpr unsigned char kCtrlS = 0x13;
@@ -42,10 +43,13 @@ inline constexpr unsigned char kDel = 0x7F;
 
 // PC scan codes of the keys without a character.
 namespace scan {
+inline constexpr unsigned char kAltEsc = 1;
 inline constexpr unsigned char kCtrlSpace = 3;  // Ctrl-@, NUL on a terminal
+inline constexpr unsigned char kAltBackspace = 14;
 inline constexpr unsigned char kShiftTab = 15;
 inline constexpr unsigned char kAltQ = 16;  // the top letter row, Q..P: 16..25
 inline constexpr unsigned char kAltA = 30;  // A..L: 30..38
+inline constexpr unsigned char kAltEnter = 28;
 inline constexpr unsigned char kAltZ = 44;  // Z..M: 44..50
 inline constexpr unsigned char kF1 = 59;    // F1..F10 are 59..68
 inline constexpr unsigned char kHome = 71;
@@ -64,6 +68,7 @@ inline constexpr unsigned char kAltF1 = 104;   // ..113
 inline constexpr unsigned char kAlt1 = 120;    // Alt-1..9, 0: 120..129
 inline constexpr unsigned char kF11 = 133;
 inline constexpr unsigned char kF12 = 134;
+inline constexpr unsigned char kAltTab = 165;
 }  // namespace scan
 
 }  // namespace longdiv

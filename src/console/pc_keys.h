@@ -2,6 +2,8 @@
 // or Alt held: one table for every device that turns such keys into codes.
 #pragma once
 
+#include <array>
+
 #include "console/key.h"
 
 namespace longdiv::pckeys {
@@ -34,6 +36,29 @@ constexpr Codes Function(int n) {
   return {static_cast<unsigned char>(scan::kF1 + i), static_cast<unsigned char>(scan::kShiftF1 + i),
           static_cast<unsigned char>(scan::kCtrlF1 + i),
           static_cast<unsigned char>(scan::kAltF1 + i)};
+}
+
+// Alt with the keys whose control byte a terminal sends: Enter comes as CR
+// or LF, Backspace as DEL or BS, as they do without Alt.
+struct AltControl {
+  unsigned char control;
+  unsigned char scan;
+};
+inline constexpr std::array<AltControl, 6> kAltControls = {{
+    {ascii::kCr, scan::kAltEnter},
+    {ascii::kLf, scan::kAltEnter},
+    {ascii::kDel, scan::kAltBackspace},
+    {ascii::kBackspace, scan::kAltBackspace},
+    {ascii::kTab, scan::kAltTab},
+    {ascii::kEsc, scan::kAltEsc},
+}};
+
+// The PC code of Alt with the key of a control byte; 0 where the PC has none.
+constexpr unsigned char ScanOfAltControl(unsigned char control) {
+  for (const AltControl& key : kAltControls) {
+    if (key.control == control) return key.scan;
+  }
+  return 0;
 }
 
 }  // namespace longdiv::pckeys

@@ -47,10 +47,11 @@ inline constexpr std::array<char32_t, 256> kGlyphs = {
 };
 
 // The byte that a typed character stands for, or -1 where code page 852 has
-// none. Control glyphs are never typed characters, so 0..31 and 127 are left out.
+// none. The glyphs of 0..31 are never typed characters: those bytes are the
+// control keys. The glyph of 127 (the house) is, as the key DEL is Backspace.
 constexpr int ByteOf(char32_t codePoint) {
   if (codePoint >= 0x20 && codePoint < 0x7F) return static_cast<int>(codePoint);
-  for (int b = 0x80; b < 0x100; ++b) {
+  for (int b = 0x7F; b < 0x100; ++b) {
     if (kGlyphs[static_cast<std::size_t>(b)] == codePoint) return b;
   }
   return -1;

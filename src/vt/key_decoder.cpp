@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "console/pc_keys.h"
 #include "text/code_page.h"
 
 namespace longdiv {
@@ -12,6 +13,12 @@ using namespace ascii;
 
 // No key number comes near it; larger ones saturate instead of overflowing.
 constexpr unsigned kParamLimit = 9999;
+
+// What ESC with it begins: a sequence or a string, not an Alt-key.
+bool BeginsSequence(unsigned char byte) {
+  return byte == '[' || byte == 'O' || byte == 'P' || byte == 'X' || byte == ']' || byte == '_' ||
+         byte == '^';
+}
 
 }  // namespace
 
@@ -40,9 +47,13 @@ void KeyDecoder::Tick(std::uint64_t nowMs, KeySink& sink) {
     dropping_ = false;
     return;
   }
-  // Nothing followed: an ESC was the Esc key, ESC O, P or X Alt with that
-  // letter; anything longer was cut off.
+  // Nothing followed: an ESC was the Esc key, two Alt-Esc, ESC O, P or X
+  // Alt with that letter; anything longer was cut off.
   if (state_ == State::kEscape) Emit(Key::Char(kEsc), sink);
+  if (state_ == State::kEscapeEscape) {
+    Emit(Key::Extended(pckeys::ScanOfAltControl(kEsc)), sink);
+    state_ = State::kEscape;  // what may follow late is what may follow an Esc
+  }
   if (altLetter_ != 0) Emit(Key::Extended(keyseq::ScanOfAlt(altLetter_)), sink);
   altLetter_ = 0;
   const bool keySequence = state_ == State::kEscape || state_ == State::kCsi ||
@@ -90,6 +101,9 @@ void KeyDecoder::Byte(unsigned char byte, KeySink& sink) {
       return;
     case State::kEscape:
       Escape(byte, sink);
+      return;
+    case State::kEscapeEscape:
+      EscapeEscape(byte, sink);
       return;
     case State::kCsi:
     case State::kSs3:
@@ -206,18 +220,46 @@ void KeyDecoder::Escape(unsigned char byte, KeySink& sink) {
       state_ = State::kString;
       return;
     case kEsc:
-      // Nothing came between the two, so the first was the Esc key.
-      Emit(Key::Char(kEsc), sink);
+      state_ = State::kEscapeEscape;
       return;
     default:
-      // Alt with a letter or digit; any other Alt-key (or CAN/SUB
-      // cancelling) is no key of ours.
       state_ = State::kGround;
+      if (byte < 0x20 || byte == kDel) {
+        AltControl(byte, sink);
+        return;
+      }
+      // Alt with a letter or digit; any other Alt-key is no key of ours.
       if (const unsigned char scan = keyseq::ScanOfAlt(byte); scan != 0) {
         Emit(Key::Extended(scan), sink);
       }
       return;
   }
+}
+
+// ESC and a control byte: Alt with Enter, Backspace or Tab, or else two keys
+// typed fast, neither of which may be lost.
+void KeyDecoder::AltControl(unsigned char control, KeySink& sink) {
+  if (const unsigned char scan = pckeys::ScanOfAltControl(control); scan != 0) {
+    afterCr_ = control == kCr;  // Alt with a CR LF Enter is one key too
+    Emit(Key::Extended(scan), sink);
+    return;
+  }
+  Emit(Key::Char(kEsc), sink);
+  Control(control, sink);
+}
+
+// ESC ESC: Alt-Esc, unless a sequence follows, as rxvt sends Alt with a
+// cursor key: then the first was the Esc key.
+void KeyDecoder::EscapeEscape(unsigned char byte, KeySink& sink) {
+  if (BeginsSequence(byte)) {
+    Emit(Key::Char(kEsc), sink);
+    state_ = State::kEscape;
+    Escape(byte, sink);
+    return;
+  }
+  Emit(Key::Extended(pckeys::ScanOfAltControl(kEsc)), sink);
+  state_ = State::kGround;
+  Ground(byte, sink);
 }
 
 void KeyDecoder::StartSequence(State state) {

@@ -53,6 +53,7 @@ class KeyDecoder {
   enum class State : std::uint8_t {
     kGround,
     kEscape,         // ESC seen: a lone Esc, an Alt-key or a sequence
+    kEscapeEscape,   // ESC ESC: Alt-Esc, or an Esc and the sequence it begins
     kCsi,            // ESC [
     kSs3,            // ESC O
     kLinuxFunction,  // ESC [ [
@@ -68,6 +69,8 @@ class KeyDecoder {
   void Control(unsigned char byte, KeySink& sink);
   void StartUtf8(unsigned char lead);
   void Escape(unsigned char byte, KeySink& sink);
+  void AltControl(unsigned char control, KeySink& sink);
+  void EscapeEscape(unsigned char byte, KeySink& sink);
   void Sequence(unsigned char byte, KeySink& sink);
   void FinishSequence(unsigned char finalByte, KeySink& sink);
   void String(unsigned char byte, KeySink& sink);

@@ -83,6 +83,19 @@ std::optional<Key> KeyOfCharacter(WCHAR character) {
   return Key::Char(static_cast<unsigned char>(byte));
 }
 
+// Alt with Enter, Backspace, Tab or Esc (not AltGr): the PC's code, as at a
+// terminal. Their virtual-key codes are their control bytes.
+std::optional<Key> AltWithControlKey(const KEY_EVENT_RECORD& event) {
+  const DWORD state = event.dwControlKeyState;
+  if ((state & kAlt) == 0 || (state & kCtrl) != 0 || event.wVirtualKeyCode >= 0x20) {
+    return std::nullopt;
+  }
+  const unsigned char code =
+      pckeys::ScanOfAltControl(static_cast<unsigned char>(event.wVirtualKeyCode));
+  if (code == 0) return std::nullopt;
+  return Key::Extended(code);
+}
+
 std::optional<Key> KeyWithoutCharacter(const KEY_EVENT_RECORD& event) {
   if (event.wVirtualKeyCode == VK_ESCAPE) return Key::Char(kEsc);  // some consoles give no 27
   if (event.wVirtualKeyCode == VK_CANCEL) return Key::Break();
@@ -103,6 +116,7 @@ std::optional<Key> KeyOfEvent(const KEY_EVENT_RECORD& event) {
     if (event.wVirtualKeyCode == VK_MENU && character != 0) return KeyOfCharacter(character);
     return std::nullopt;
   }
+  if (const std::optional<Key> alt = AltWithControlKey(event)) return alt;
   if (character == 0) return KeyWithoutCharacter(event);
   const DWORD state = event.dwControlKeyState;
   if (event.wVirtualKeyCode == VK_TAB && (state & SHIFT_PRESSED) != 0) {

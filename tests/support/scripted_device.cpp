@@ -19,7 +19,8 @@ void ScriptedDevice::QueueKeys(std::vector<Key> batch) { batches_.push_back(std:
 
 void ScriptedDevice::QueueText(std::string_view bytes) { QueueKeys(KeysOf(bytes)); }
 
-void ScriptedDevice::QueueKeysDuringPause(std::vector<Key> keys) {
+void ScriptedDevice::QueueKeysDuringPause(std::vector<Key> keys, std::size_t pausesFirst) {
+  pausesBeforeKeys_ = pausesFirst;
   duringPause_.insert(duringPause_.end(), keys.begin(), keys.end());
 }
 
@@ -54,6 +55,10 @@ bool ScriptedDevice::BreakPending() {
 void ScriptedDevice::Pause(std::uint16_t milliseconds) {
   clockMs_ += milliseconds;
   events_.push_back("pause " + std::to_string(milliseconds));
+  if (pausesBeforeKeys_ > 0) {
+    --pausesBeforeKeys_;
+    return;
+  }
   pending_.insert(pending_.end(), duringPause_.begin(), duringPause_.end());
   duringPause_.clear();
 }

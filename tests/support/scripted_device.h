@@ -2,6 +2,7 @@
 // batches, a virtual clock, and the exit recorded instead of ending the process.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <string>
@@ -25,9 +26,10 @@ class ScriptedDevice final : public Device {
   void QueueKeys(std::vector<Key> batch);
   // Each byte a Char key, one batch; "\r" is Enter.
   void QueueText(std::string_view bytes);
-  // Typed while the next Pause runs: pending when it returns, before the
-  // program can take or drop them (keys typed during the title, say).
-  void QueueKeysDuringPause(std::vector<Key> keys);
+  // Typed while the next Pause runs (or the one after pausesFirst others):
+  // pending when it returns, before the program can take or drop them (keys
+  // typed during the title, say).
+  void QueueKeysDuringPause(std::vector<Key> keys, std::size_t pausesFirst = 0);
   void QueueTextDuringPause(std::string_view bytes);
 
   void Show(const Screen& screen) override;
@@ -49,6 +51,7 @@ class ScriptedDevice final : public Device {
   std::deque<std::vector<Key>> batches_;
   std::deque<Key> pending_;
   std::vector<Key> duringPause_;
+  std::size_t pausesBeforeKeys_ = 0;
   std::vector<std::string> events_;
   std::uint64_t clockMs_ = 0;
   std::uint64_t shows_ = 0;

@@ -69,6 +69,20 @@ TEST(TerminalMainCycleTest, DivisionIsWorkedOutAndAKeyBringsThePromptBack) {
   for (int row = 4; row <= 25; ++row) EXPECT_EQ(terminal->Row(row), "") << "row " << row;
 }
 
+// Ctrl-C during the warning waits for its pause; the prompt's clearing
+// comes before its first text, where the break takes effect.
+TEST(TerminalMainCycleTest, CtrlBreakDuringTheWarningEndsOnAClearedScreen) {
+  auto terminal = StartLongdiv();
+  ASSERT_TRUE(WaitForPrompt(*terminal, kTitleTimeout)) << terminal->Dump();
+  ASSERT_TRUE(terminal->Type("172:0\r"));
+  ASSERT_TRUE(terminal->WaitForText(25, 10, kWarning, kReactTimeout)) << terminal->Dump();
+  ASSERT_TRUE(terminal->Type("\x03"));
+
+  EXPECT_EQ(terminal->WaitForExit(kReactTimeout), ProcessEnd::Exited(255)) << terminal->Dump();
+  EXPECT_EQ(terminal->Row(1), "^C");
+  for (int row = 2; row <= 25; ++row) EXPECT_EQ(terminal->Row(row), "") << "row " << row;
+}
+
 // What the program shows goes out when it is about to wait: the whole
 // division screen, from the Enter to the closing texts, is one write.
 TEST(TerminalMainCycleTest, DivisionScreenGoesOutInOneWrite) {
@@ -125,6 +139,22 @@ TEST(TerminalMainCycleTest, KeysWithoutACharacterEndTheClosingWait) {
     ASSERT_TRUE(WaitForPrompt(*terminal, kReactTimeout)) << terminal->Dump();
     ASSERT_TRUE(terminal->Type("172:19\r"));
   }
+}
+
+// Esc with a control byte in one write is either Alt with that key (Enter
+// here), which ends the wait for a key, or Esc and the control key: Esc
+// erases the line, Ctrl-D brings its first character back.
+TEST(TerminalMainCycleTest, EscWithAControlByteLosesNoKey) {
+  using namespace std::string_view_literals;
+  auto terminal = StartLongdiv();
+  ASSERT_TRUE(WaitForPrompt(*terminal, kTitleTimeout)) << terminal->Dump();
+  ASSERT_TRUE(terminal->Type("12:5\r"));
+  ASSERT_TRUE(terminal->WaitForText(21, 24, kClosing, kReactTimeout)) << terminal->Dump();
+  EXPECT_EQ(terminal->Row(1), "12:5=2,4");
+  ASSERT_TRUE(terminal->Type("\033\r"sv));
+  ASSERT_TRUE(WaitForPrompt(*terminal, kReactTimeout)) << terminal->Dump();
+  ASSERT_TRUE(terminal->Type("12:5\033\x04"sv));
+  EXPECT_TRUE(WaitForPrompt(*terminal, kReactTimeout, ':', "1")) << terminal->Dump();
 }
 
 }  // namespace

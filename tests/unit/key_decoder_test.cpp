@@ -87,6 +87,7 @@ const std::vector<Case>& Cases() {
       {"hungarian", "\xc5\x91\xc5\x90\xc5\xb1\xc5\xb0\xc3\xa1\xc3\xa9",
        Keys{Ch(0x8B), Ch(0x8A), Ch(0xFB), Ch(0xEB), Ch(0xA0), Ch(0x82)}},
       {"no-break space", "\xc2\xa0", Keys{Ch(0xFF)}},
+      {"house glyph of 127", "\xe2\x8c\x82\x7f", Keys{Ch(0x7F), kBackspace}},
       {"not in code page 852",
        "a\xe2\x82\xac"
        "b\xf0\x9f\x98\x80"
@@ -122,7 +123,15 @@ const std::vector<Case>& Cases() {
       {"other controls", "\x01\x04\x06\x09\x13\x18\x1a\x1c",
        Keys{Ch(1), Ch(4), Ch(6), Ch(9), Ch(19), Ch(24), Ch(26), Ch(28)}},
       {"lone esc", "\033", Keys{kEsc}},
-      {"two escs", "\033\033", Keys{kEsc, kEsc}},
+      // Esc and a control byte together: an Alt-key where the PC has one,
+      // else both keys.
+      {"alt with enter, backspace, tab, esc", "\033\r\033\n\033\x7f\033\x08\033\t\033\033",
+       Keys{Ext(28), Ext(28), Ext(14), Ext(14), Ext(165), Ext(1)}},
+      {"alt with a cr lf enter", "\033\r\nx", Keys{Ext(28), Ch('x')}},
+      {"esc and another control", "\033\x01\033\x06\033\0\033\x18\033\x1a"sv,
+       Keys{kEsc, Ch(1), kEsc, Ch(6), kEsc, Ext(3), kEsc, Ch(24), kEsc, Ch(26)}},
+      {"alt-esc then keys", "\033\033x\033\033\033", Keys{Ext(1), Ch('x'), Ext(1), kEsc}},
+      {"esc then rxvt's alt-up", "\033\033[A\033\033OP", Keys{kEsc, kUp, kEsc, Ext(59)}},
       // Keys without a character.
       {"xterm cursor", "\033[A\033[B\033[C\033[D\033[H\033[F",
        Keys{kUp, Ext(80), Ext(77), Ext(75), Ext(71), Ext(79)}},
@@ -169,11 +178,11 @@ const std::vector<Case>& Cases() {
        "\033q\033o\033p\033a\033l\033z\033m\033Q\033A\033L\033Z\033M\0331\0339\0330\033x",
        Keys{Ext(16), Ext(24), Ext(25), Ext(30), Ext(38), Ext(44), Ext(50), Ext(16), Ext(30),
             Ext(38), Ext(44), Ext(50), Ext(120), Ext(128), Ext(129), Ext(45)}},
-      {"alt with other keys", "\033\r\033 \033-\033\xc3\xa9x\033\x7f", Typed("x")},
+      {"alt with other keys", "\033 \033-\033\xc3\xa9x", Typed("x")},
       {"osc to bel and st", "\033]0;title\x07x\033]52;c;YQ==\033\\y", Typed("xy")},
       {"dcs apc pm sos", "\033Pq#0\033\\\033_a\033\\\033^b\033\\\033Xc\033\\x", Typed("x")},
       // Malformed sequences.
-      {"can and sub abort", "\033[1;5\x18x\033]0;t\x1ay\033\x18z", Typed("xyz")},
+      {"can and sub abort", "\033[1;5\x18x\033]0;t\x1ay\033[\x1az", Typed("xyz")},
       {"esc restarts", "\033[1;\033[A\033]0;t\033[B\033O\033OP", Keys{kUp, Ext(80), Ext(59)}},
       {"controls inside ignored", "\033[1;5\0\r\tA"sv, Keys{Ext(141)}},
       {"typed text ends a sequence", "\033[1;5\xc3\xa1", Keys{Ch(0xA0)}},
@@ -301,8 +310,11 @@ TEST(KeyDecoderTiming, AltKeyIsEscAndItsKeyWithinTheTimeout) {
     std::uint64_t afterMs;
     std::string_view keys;
   };
-  for (const AltCase& c : {AltCase{"a", kTimeout - 1, "E30"}, AltCase{"a", kTimeout, "#27 a"},
-                           AltCase{"7", kTimeout - 1, "E126"}, AltCase{"7", kTimeout, "#27 7"}}) {
+  for (const AltCase& c :
+       {AltCase{"a", kTimeout - 1, "E30"}, AltCase{"a", kTimeout, "#27 a"},
+        AltCase{"7", kTimeout - 1, "E126"}, AltCase{"7", kTimeout, "#27 7"},
+        AltCase{"\r", kTimeout - 1, "E28"}, AltCase{"\r", kTimeout, "#27 #13"},
+        AltCase{"\033", kTimeout - 1, "E1"}, AltCase{"\033", kTimeout, "#27 #27"}}) {
     KeyDecoder decoder;
     Recorder sink;
     decoder.Feed(Bytes("\033"), kStart, sink);
@@ -434,7 +446,9 @@ TEST(KeyDecoderDrain, KeyStartedIsDroppedWithItsRest) {
       {"\033", "", ""},
       {"\033", "x", ""},
       {"\033", "[Ax", "x"},
-      {"\033", "\033x", "E45"},
+      {"\033", "\033x", "x"},
+      {"\033", "\r", ""},
+      {"\033", "\x01x", "#1 x"},
       {"\033[1;", "5C\033[D", "E75"},
       {"\033O", "", ""},
       {"\033P", "q#0\033\\x", "x"},
@@ -477,11 +491,13 @@ TEST(KeyDecoderSingleByte, HighBytesGoThroughTheTable) {
   latin2[0xC3 - 0x80] = U'\u0102';  // Ă
   latin2[0xA1 - 0x80] = U'\u0104';  // Ą
   latin2[0xA4 - 0x80] = U'\u20AC';  // not in code page 852
+  latin2[0xFE - 0x80] = U'\u2302';  // a set that has the house of 127
   KeyDecoder decoder(latin2);
   Recorder sink;
   // 0xC3 0xA1 is one UTF-8 character, but two characters here; 0x80 stands for nothing.
-  decoder.Feed(Bytes("\xf5\xc3\xa1\xa4\x80x\033[A"), kStart, sink);
-  EXPECT_EQ(Describe(sink.keys), Describe(Keys{Ch(0x8B), Ch(0xC6), Ch(0xA4), Ch('x'), kUp}));
+  decoder.Feed(Bytes("\xf5\xc3\xa1\xa4\x80x\033[A\xfe\x7f"), kStart, sink);
+  EXPECT_EQ(Describe(sink.keys),
+            Describe(Keys{Ch(0x8B), Ch(0xC6), Ch(0xA4), Ch('x'), kUp, Ch(0x7F), kBackspace}));
 }
 
 TEST(KeyDecoderBurst, TenThousandBytesInOneFeed) {

@@ -252,6 +252,24 @@ TEST(MainCycleTest, CtrlBreakInTheClosingWait) {
   EXPECT_EQ(run.screen().CursorRow(), 25);
 }
 
+// The warning's pauses end as usual; the prompt's clearing comes first, so
+// the ^C stands on the fresh screen, not behind the warning.
+TEST(MainCycleTest, CtrlBreakDuringTheWarningTakesEffectAtThePromptsFirstText) {
+  for (const std::size_t pausesFirst : {1u, 2u}) {  // during the tone, after it
+    CalcRun run;
+    run.device.QueueText("172:0\r");
+    run.device.QueueKeysDuringPause({Key::Break()}, pausesFirst);
+    run.Run();
+    EXPECT_EQ(run.exitCode, 255) << pausesFirst;
+    std::vector<std::string> events = kWarningEvents;
+    events.emplace_back("exit 255");
+    EXPECT_EQ(EventsAfterTitle(run), events) << pausesFirst;
+    EXPECT_EQ(run.Row(1), "^C") << pausesFirst;
+    for (int row = 2; row <= 25; ++row) EXPECT_EQ(run.Row(row), "") << pausesFirst << " " << row;
+    EXPECT_EQ(run.screen().CursorRow(), 2) << pausesFirst;
+  }
+}
+
 TEST(MainCycleTest, ReadKeyCharGivesZeroThenTheScanCode) {
   ScriptedDevice device;
   AttachConsole(device);

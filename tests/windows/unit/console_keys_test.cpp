@@ -42,6 +42,7 @@ const KeyCase kCases[] = {
     {"Release", 'A', 30, L'a', kNone, std::nullopt, FALSE},
     {"HungarianLetter", 0, 0, L'\u0151', kNone, Key::Char(0x8B)},  // ő
     {"NotInTheCodePage", 0, 0, L'\u20AC', kNone, std::nullopt},    // €
+    {"HouseOf127", 0, 0, L'\u2302', kNone, Key::Char(0x7F)},       // ⌂
     {"Enter", VK_RETURN, 28, L'\r', kNone, Key::Char(ascii::kCr)},
     {"Backspace", VK_BACK, 14, L'\b', kNone, Key::Char(ascii::kBackspace)},
     {"CtrlBackspace", VK_BACK, 14, 0x7F, kCtrl, Key::Char(ascii::kBackspace)},
@@ -68,6 +69,11 @@ const KeyCase kCases[] = {
     {"AltM", 'M', 50, L'm', kAlt, Key::Extended(50)},
     {"Alt1", '1', 2, L'1', kAlt, Key::Extended(120)},
     {"Alt0", '0', 11, L'0', kAlt, Key::Extended(129)},
+    {"AltEnter", VK_RETURN, 28, L'\r', kAlt, Key::Extended(28)},
+    {"AltBackspace", VK_BACK, 14, L'\b', kAlt, Key::Extended(14)},
+    {"AltTab", VK_TAB, 15, L'\t', kAlt, Key::Extended(165)},
+    {"AltEsc", VK_ESCAPE, 1, 0, kAlt, Key::Extended(1)},
+    {"AltGrEnter", VK_RETURN, 28, L'\r', kAltGr, Key::Char(ascii::kCr)},
     // AltGr types characters: a backslash on the Q key of a Hungarian keyboard.
     {"AltGrQ", 'Q', 16, L'\\', kAltGr, Key::Char('\\')},
     // Alt and keypad digits give the character with Alt's release.
