@@ -11,11 +11,13 @@
 #include "batch/batch_device.h"
 #include "batch/command_line.h"
 #include "batch/stream_failure.h"
+#include "calc/long_division.h"
 #include "calc/main_cycle.h"
 #include "console/console.h"
 #include "posix/fd_stream.h"
 #include "posix/locale_charset.h"
 #include "posix/terminal_device.h"
+#include "steps/step_recorder.h"
 #include "text/code_page.h"
 
 namespace {
@@ -37,7 +39,7 @@ struct Streams {
 };
 
 // Each byte a character: the messages show an argument byte for byte.
-int HandleArguments(int argc, char** argv, Streams& streams) {
+int HandleArguments(int argc, char** argv, Streams& streams, bool& tellSteps) {
   std::vector<longdiv::ShownArgument> arguments(static_cast<std::size_t>(argc - 1));
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     for (const char* p = argv[i + 1]; *p != '\0'; ++p) {
@@ -45,7 +47,7 @@ int HandleArguments(int argc, char** argv, Streams& streams) {
     }
   }
   return longdiv::HandleArguments(arguments, kUsage, streams.out, streams.err,
-                                  longdiv::GlyphTableForLocale());
+                                  longdiv::GlyphTableForLocale(), tellSteps);
 }
 
 // A terminal that cannot place the cursor gets what a pipe gets.
@@ -59,16 +61,23 @@ bool DumbTerminal() {
 int main(int argc, char** argv) {
   std::setlocale(LC_ALL, "");
   static Streams streams;
+  bool tellSteps = false;
   if (argc > 1) {
-    const int code = HandleArguments(argc, argv, streams);
+    const int code = HandleArguments(argc, argv, streams, tellSteps);
     if (code >= 0) return code;
   }
   if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0 || DumbTerminal()) {
     static const longdiv::GlyphTable glyphs = longdiv::GlyphTableForLocale();
     static const longdiv::KeyDecoder decoder = longdiv::DecoderForLocale();
     static longdiv::BatchDevice batch(streams.in, streams.out, streams.err, glyphs, decoder);
+    if (tellSteps) {
+      static longdiv::steps::StepRecorder recorder;
+      longdiv::SetDivisionListener(&recorder);
+      batch.TellSteps(recorder);
+    }
     longdiv::AttachConsole(batch);
   } else {
+    // At a terminal the 80x25 screen stays as it is: no steps in words there.
     static longdiv::TerminalDevice terminal;
     longdiv::AttachConsole(terminal);
   }

@@ -3,11 +3,36 @@
 // and the end. The page and the node tests build it over their terminals.
 'use strict';
 (function (root) {
+  // A division's steps as the program hands them over: a line a sentence,
+  // its cells ("column,row" items), a tab, the sentence.
+  function parseSteps(bytes) {
+    const text = new TextDecoder().decode(bytes);
+    return text
+      .split('\n')
+      .filter((line) => line !== '')
+      .map((line) => {
+        const tab = line.indexOf('\t');
+        const cells = line
+          .slice(0, tab)
+          .split(' ')
+          .filter((item) => item !== '')
+          .map((item) => {
+            const [column, row] = item.split(',').map(Number);
+            return { column, row };
+          });
+        return { text: line.slice(tab + 1), cells };
+      });
+  }
+
   // hooks: write(bytes), sleep(ms) -> Promise, tone(hertz), ended(code) and,
   // optionally, waiting(kind), called as the program starts to wait for a
-  // 'key' or a 'pause'.
+  // 'key' or a 'pause', and steps(list), given each division's steps as it
+  // stops ({text, cells: [{column, row}]}) and an empty list once the next
+  // key takes the division off the screen.
   function createHost(hooks) {
     const encoder = new TextEncoder();
+    const stepsHook = hooks.steps || function () {};
+    let stepsShown = false;
     const chunks = [];
     let taken = 0; // bytes of chunks[0] already handed out
     let wake = null;
@@ -17,6 +42,10 @@
       feed(text) {
         const bytes = encoder.encode(text);
         if (bytes.length === 0) return;
+        if (stepsShown) {
+          stepsShown = false;
+          stepsHook([]);
+        }
         chunks.push(bytes);
         if (wake) {
           const resume = wake;
@@ -56,6 +85,11 @@
       tone(hertz) {
         hooks.tone(hertz);
       },
+      steps(bytes) {
+        const list = parseSteps(bytes);
+        stepsShown = list.length > 0;
+        stepsHook(list);
+      },
       ended(code) {
         chunks.length = 0;
         taken = 0;
@@ -66,7 +100,7 @@
   }
 
   if (typeof module !== 'undefined' && module.exports) {
-    module.exports = { createHost };
+    module.exports = { createHost, parseSteps };
   } else {
     root.createLongdivHost = createHost;
   }

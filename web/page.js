@@ -100,8 +100,12 @@
     theme: THEME,
     cursorInactiveStyle: 'outline',
     drawBoldTextInBrightColors: false,
+    // Decorations, for the steps panel's marks.
+    allowProposedApi: true,
   });
   window.term = term;
+  const stepsPanel = createLongdivStepsPanel(term, document.getElementById('steps'), reader);
+  window.longdivStepsPanel = stepsPanel;
 
   // The text of the screen, blank rows left out, read out whenever the
   // program waits with more on screen than the line being typed changed.
@@ -114,7 +118,8 @@
     const changed = rows.some((row, y) => y !== cursorRow && row !== (announced[y] || ''));
     if (!changed) return;
     announced = rows;
-    reader.textContent = rows.filter((row) => row.trim() !== '').join('\n');
+    const text = rows.filter((row) => row.trim() !== '');
+    reader.textContent = text.concat(stepsPanel.spoken() || []).join('\n');
   }
 
   // The announcement waits for the program's writes to be parsed; an empty
@@ -130,6 +135,7 @@
   function start() {
     endedLine.hidden = true;
     term.reset();
+    stepsPanel.show([]);
     announced = [];
     const thisHost = createLongdivHost({
       write(bytes) {
@@ -154,6 +160,7 @@
         });
       },
       waiting: announceWhenParsed,
+      steps: (list) => stepsPanel.show(list),
     });
     host = thisHost;
     createLongdiv({ host: thisHost }).catch(() => {

@@ -2,8 +2,10 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "batch/stream_failure.h"
+#include "steps/sentences.h"
 #include "text/code_page.h"
 
 namespace longdiv {
@@ -121,6 +123,25 @@ void BatchDevice::Publish(const Screen& screen) {
     if (end > 0) kept = output_.Size();
   }
   output_.Truncate(kept);
+  Emit("\n");
+  if (steps_ != nullptr) EmitSteps();
+}
+
+// Numbered lines, one a sentence, then an empty line; told once only.
+void BatchDevice::EmitSteps() {
+  const std::vector<steps::Sentence> told = steps::TellSteps(steps_->Heard());
+  steps_->Clear();
+  if (told.empty()) return;
+  int number = 0;
+  for (const steps::Sentence& sentence : told) {
+    const std::string prefix = std::to_string(++number) + ". ";
+    // The line and the empty one after the last.
+    const std::size_t most = prefix.size() + sentence.text.size() * GlyphTable::kMaxGlyphBytes + 2;
+    if (output_.Room() < most) Flush(out_);
+    Emit(prefix);
+    for (const char c : sentence.text) Emit(glyphs_[static_cast<unsigned char>(c)]);
+    Emit("\n");
+  }
   Emit("\n");
 }
 

@@ -10,6 +10,7 @@
 
 #include "batch/byte_stream.h"
 #include "console/device.h"
+#include "steps/step_recorder.h"
 #include "text/bounded_buffer.h"
 #include "vt/glyph_table.h"
 #include "vt/key_decoder.h"
@@ -38,6 +39,9 @@ class BatchDevice final : public Device {
   void Publish(const Screen& screen) override;
   void Refused(const ShortText& line, const ShortText& warning) override;
 
+  // After each division's screen, its steps in words as recorder heard them.
+  void TellSteps(steps::StepRecorder& recorder) { steps_ = &recorder; }
+
  private:
   // The keys of one input line, Enter last.
   class LineKeys final : public KeySink {
@@ -60,6 +64,7 @@ class BatchDevice final : public Device {
   void ReportSkippedInput();
   void Emit(std::string_view bytes);
   void EmitRow(const Screen& screen, int row, int end);
+  void EmitSteps();
   void Encode(const ShortText& text);
   void Flush(ByteStream& stream);
   [[noreturn]] void Fail(const ByteStream& stream);
@@ -76,6 +81,7 @@ class BatchDevice final : public Device {
   bool lineUsed_ = true;
   bool breakPending_ = false;
   bool refused_ = false;
+  steps::StepRecorder* steps_ = nullptr;
 
   std::array<unsigned char, 4096> input_{};
   std::size_t inputSize_ = 0;

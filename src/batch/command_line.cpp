@@ -7,10 +7,12 @@ namespace longdiv {
 namespace {
 
 constexpr ShortText kUsageHead[] = {
-    codepage::Text("Használat: longdiv [--help | --version]"),
+    codepage::Text("Használat: longdiv [--lepesek | --help | --version]"),
     codepage::Text("Hosszú osztás, ahogy kézzel írjuk, 80x25-ös szöveges képernyőn."),
 };
 constexpr ShortText kUsageTail[] = {
+    codepage::Text("--lepesek: szöveges kimenetnél minden osztás képe után a lépései is,"),
+    codepage::Text("számozott mondatokban."),
     codepage::Text("A sorokat is üres sor zárja le; ha utána még van beolvasott bemenet, jelzi."),
     codepage::Text("Kilépési kód: 0 rendben, 1 ha volt elutasított vagy kimaradt sor,"),
     codepage::Text("2 hibás kapcsoló, 3 olvasási vagy írási hiba, 255 Ctrl-C."),
@@ -59,7 +61,7 @@ bool Is(const ShownArgument& argument, std::string_view option) {
 }
 
 bool IsOption(const ShownArgument& argument) {
-  return Is(argument, "--help") || Is(argument, "--version");
+  return Is(argument, "--help") || Is(argument, "--version") || Is(argument, "--lepesek");
 }
 
 }  // namespace
@@ -78,7 +80,8 @@ bool ShownArgument::Add(char32_t c) {
 
 int HandleArguments(std::span<const ShownArgument> arguments,
                     std::span<const ShortText> platformUsage, ByteStream& out, ByteStream& err,
-                    const GlyphTable& glyphs) {
+                    const GlyphTable& glyphs, bool& tellSteps) {
+  tellSteps = false;
   std::size_t end = 0;  // the "--", or the count
   while (end < arguments.size() && !Is(arguments[end], "--")) ++end;
   // Name the first argument that is not understood: a second option after a
@@ -89,6 +92,10 @@ int HandleArguments(std::span<const ShownArgument> arguments,
   }
   if (end + 1 < arguments.size()) return Refuse(err, glyphs, kOperand, arguments[end + 1]);
   if (end == 0) return -1;
+  if (Is(arguments[0], "--lepesek")) {
+    tellSteps = true;
+    return -1;
+  }
   Message message;
   if (Is(arguments[0], "--help")) {
     AppendLines(message, glyphs, kUsageHead);

@@ -1,5 +1,5 @@
-// The command line, the same on every platform: at most one option (--help
-// or --version), which "--" may follow, and no operand. Its messages are
+// The command line, the same on every platform: at most one option (--help,
+// --version or --lepesek), which "--" may follow, and no operand. Its messages are
 // built whole and written at once, so that their lines never interleave with
 // another writer's.
 #pragma once
@@ -34,9 +34,10 @@ class ShownArgument {
 // Answers --help and --version on out and refuses anything else on err, in
 // the character set of glyphs. The help's middle lines, on how the program
 // is used there, are the platform's own. The exit code, or -1 where the
-// calculator is to run.
+// calculator is to run; tellSteps is set where --lepesek asks for the steps
+// in words after each division's screen.
 int HandleArguments(std::span<const ShownArgument> arguments,
                     std::span<const ShortText> platformUsage, ByteStream& out, ByteStream& err,
-                    const GlyphTable& glyphs);
+                    const GlyphTable& glyphs, bool& tellSteps);
 
 }  // namespace longdiv

@@ -1,5 +1,6 @@
 #include "calc/long_division.h"
 
+#include <array>
 #include <cstdint>
 
 #include "calc/division_state.h"
@@ -8,6 +9,30 @@
 
 namespace longdiv {
 namespace {
+
+DivisionListener* listener = nullptr;
+
+// The cells of the step being worked, gathered only while someone listens.
+struct HeardCells {
+  WrittenCells quotient;
+  WrittenCells remainder;
+  WrittenCells comma;
+  WrittenCells shown;
+  bool zero = false;
+};
+HeardCells heard;
+
+// The cells from the cursor on, about to be written with count characters.
+void Hear(WrittenCells& cells, int count) {
+  if (listener == nullptr) return;
+  cells = {CursorColumn(), CursorRow(), static_cast<std::uint8_t>(count),
+           ConsoleScreen().Scrolls()};
+}
+
+int WholeLength(std::int32_t value) {
+  std::array<unsigned char, kMaxWholeChars> chars{};
+  return FormatWhole(value, chars);
+}
 
 // DivisorText is only read here: one conversion serves every use of the
 // divisor, where converting it afresh twice a step cost a third of the step.
@@ -41,6 +66,7 @@ void WriteQuotientAndRemainder(std::int32_t divisor) {
     s.QuotientDigit = s.PartialValue / divisor;
   }
   MoveCursor(static_cast<std::uint8_t>(s.QuotientCol), static_cast<std::uint8_t>(s.QuotientRow));
+  if (listener != nullptr) Hear(heard.quotient, WholeLength(s.QuotientDigit));
   WriteWhole(s.QuotientDigit);
   ++s.QuotientCol;
   s.Remainder = s.PartialValue - s.QuotientDigit * divisor;
@@ -48,6 +74,7 @@ void WriteQuotientAndRemainder(std::int32_t divisor) {
   // PartialText := WholeToText(Remainder), then written as WriteWhole(Remainder)
   // would write it: the remainder is formatted once, not twice.
   AssignWhole(s.PartialText, s.Remainder);
+  Hear(heard.remainder, s.PartialText.Length());
   WriteText(s.PartialText);
   s.RemainderCol = CursorColumn();
   s.RemainderRow = CursorRow();
@@ -57,7 +84,9 @@ void WriteQuotientAndRemainder(std::int32_t divisor) {
 // the decimal comma is dealt with.
 void BringDown() {
   DivisionStateRecord& s = DivisionState;
-  if (s.DividendText.Length() > s.DigitsTaken) {
+  heard.comma.count = 0;
+  heard.zero = s.DividendText.Length() <= s.DigitsTaken;
+  if (!heard.zero) {
     Append(s.PartialText, s.DividendText.At(s.DigitsTaken + 1));
     ++s.DigitsTaken;
     return;
@@ -65,7 +94,10 @@ void BringDown() {
   Append(s.PartialText, '0');
   MoveCursor(static_cast<std::uint8_t>(s.QuotientCol), static_cast<std::uint8_t>(s.QuotientRow));
   if (!s.CommaDone) {
-    if (s.Remainder > 0) WriteChar(',');
+    if (s.Remainder > 0) {
+      Hear(heard.comma, 1);
+      WriteChar(',');
+    }
     s.CommaDone = true;
     ++s.QuotientCol;
   }
@@ -77,9 +109,11 @@ void BringDown() {
 // that a large divisor never stops the division early.
 void ApplyContinueRule() {
   DivisionStateRecord& s = DivisionState;
+  heard.shown.count = 0;
   if (s.Remainder > 0 && s.ZerosBroughtDown < StopCount()) {
     MoveCursor(static_cast<std::uint8_t>(s.RemainderCol),
                static_cast<std::uint8_t>(s.RemainderRow));
+    Hear(heard.shown, 1);
     WriteChar(s.PartialText.At(s.PartialText.Length()));
     s.Remainder = TextToWhole(s.PartialText).value;
     s.RemainderCol = static_cast<std::uint16_t>(CursorColumn() - 1);
@@ -97,14 +131,29 @@ bool Finished() {
 }  // namespace
 
 void RunDivision() {
+  const DivisionStateRecord& s = DivisionState;
   const std::int32_t divisor = Divisor();
+  if (listener != nullptr) listener->Began(s.InputLine, s.DividendText, divisor, DecimalPlaces);
   TakeFirstPartialDividend(divisor);
+  if (listener != nullptr) listener->FirstPartialTaken(s.DigitsTaken, s.PartialValue);
   do {
     WriteQuotientAndRemainder(divisor);
+    // The remainder's value before the continue rule puts the next partial
+    // dividend's in its place.
+    const std::int32_t remainder = s.Remainder;
     BringDown();
     ApplyContinueRule();
     DivisionState.FirstStepDone = true;
+    if (listener != nullptr) {
+      listener->StepWritten(s.PartialValue, s.QuotientDigit, remainder, heard.quotient,
+                            heard.remainder);
+      listener->BroughtDown(s.PartialText.At(s.PartialText.Length()), heard.zero, heard.comma,
+                            heard.shown);
+    }
   } while (!Finished());
+  if (listener != nullptr) listener->Ended(ConsoleScreen().Scrolls());
 }
+
+void SetDivisionListener(DivisionListener* newListener) { listener = newListener; }
 
 }  // namespace longdiv

@@ -21,6 +21,9 @@ EM_ASYNC_JS(void, longdiv_host_wait_for_chunk, (), {
 EM_ASYNC_JS(void, longdiv_host_sleep, (int milliseconds), {
   await Module["host"].sleep(milliseconds);
 });
+EM_JS(void, longdiv_host_steps, (const char* bytes, int size), {
+  Module["host"].steps(HEAPU8.slice(bytes, bytes + size));
+});
 EM_JS(void, longdiv_host_tone, (int hertz), {
   Module["host"].tone(hertz);
 });
@@ -46,6 +49,10 @@ void TakeChunk(unsigned char* to, std::size_t count) {
 void WaitForChunk() { longdiv_host_wait_for_chunk(); }
 
 void Sleep(std::uint16_t milliseconds) { longdiv_host_sleep(milliseconds); }
+
+void Steps(std::string_view lines) {
+  longdiv_host_steps(lines.data(), static_cast<int>(lines.size()));
+}
 
 void Tone(std::uint16_t hertz) { longdiv_host_tone(hertz); }
 

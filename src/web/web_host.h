@@ -19,6 +19,8 @@ void TakeChunk(unsigned char* to, std::size_t count);
 // Waits until something has been typed.
 void WaitForChunk();
 void Sleep(std::uint16_t milliseconds);
+// A division's steps for the page: one line a sentence (see WebSteps).
+void Steps(std::string_view lines);
 // 0 silences it.
 void Tone(std::uint16_t hertz);
 // The program has ended with this code: the page offers a restart, with a

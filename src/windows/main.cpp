@@ -7,8 +7,10 @@
 #include "batch/batch_device.h"
 #include "batch/command_line.h"
 #include "batch/stream_failure.h"
+#include "calc/long_division.h"
 #include "calc/main_cycle.h"
 #include "console/console.h"
+#include "steps/step_recorder.h"
 #include "text/code_page.h"
 #include "vt/glyph_table.h"
 #include "vt/key_decoder.h"
@@ -37,7 +39,7 @@ struct Streams {
 
 // The messages show an argument a character at a time; a surrogate pair is
 // one character.
-int HandleArguments(int argc, wchar_t** argv, Streams& streams) {
+int HandleArguments(int argc, wchar_t** argv, Streams& streams, bool& tellSteps) {
   std::vector<longdiv::ShownArgument> arguments(static_cast<std::size_t>(argc - 1));
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     for (const wchar_t* p = argv[i + 1]; *p != L'\0'; ++p) {
@@ -45,7 +47,8 @@ int HandleArguments(int argc, wchar_t** argv, Streams& streams) {
       if (!arguments[i].Add(static_cast<char32_t>(*p))) break;
     }
   }
-  return longdiv::HandleArguments(arguments, kUsage, streams.out, streams.err, streams.glyphs);
+  return longdiv::HandleArguments(arguments, kUsage, streams.out, streams.err, streams.glyphs,
+                                  tellSteps);
 }
 
 bool IsConsole(DWORD which) {
@@ -57,16 +60,23 @@ bool IsConsole(DWORD which) {
 
 int wmain(int argc, wchar_t** argv) {
   static Streams streams;
+  bool tellSteps = false;
   if (argc > 1) {
-    const int code = HandleArguments(argc, argv, streams);
+    const int code = HandleArguments(argc, argv, streams, tellSteps);
     if (code >= 0) return code;
   }
   if (!IsConsole(STD_INPUT_HANDLE) || !IsConsole(STD_OUTPUT_HANDLE)) {
     static const longdiv::KeyDecoder decoder;
     static longdiv::BatchDevice batch(streams.in, streams.out, streams.err, streams.glyphs,
                                       decoder);
+    if (tellSteps) {
+      static longdiv::steps::StepRecorder recorder;
+      longdiv::SetDivisionListener(&recorder);
+      batch.TellSteps(recorder);
+    }
     longdiv::AttachConsole(batch);
   } else {
+    // In the console the 80x25 screen stays as it is: no steps in words there.
     static longdiv::WindowsConsoleDevice console;
     longdiv::AttachConsole(console);
   }

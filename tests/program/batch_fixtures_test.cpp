@@ -21,6 +21,7 @@ struct BatchCase {
   int exitCode;
   // What the fixture shows.
   const char* shows;
+  const char* option = nullptr;
 };
 
 constexpr BatchCase kCases[] = {
@@ -54,6 +55,10 @@ constexpr BatchCase kCases[] = {
     {"EmptyInput", "empty_input", "C.UTF-8", 0, "no input, no output"},
     {"EndInDialog", "end_in_dialog", "C.UTF-8", 0, "the end of input inside a dialog ends the run"},
     {"Break", "break", "C.UTF-8", 255, "Ctrl-C in a line is Ctrl-Break: exit code 255 at once"},
+    {"Steps", "steps", "C.UTF-8", 1,
+     "--lepesek: each screen, then its steps as numbered lines and an empty line; a refused "
+     "line gets none",
+     "--lepesek"},
 };
 
 std::string FixturePath(const std::string& name) {
@@ -79,7 +84,33 @@ TEST_P(BatchFixture, WholeOutputsAndExitCode) {
   ProgramRun run;
   run.input = ReadFileOrEmpty(input);
   run.env = {std::string("LC_ALL=") + c.locale, "PATH=/usr/bin:/bin"};
+  if (c.option != nullptr) run.args = {c.option};
   ExpectRun(run, c.fixture, c.exitCode);
+}
+
+// Steps far longer than the output's buffer go out whole, screen by screen.
+TEST(BatchSteps, LongDivisionsLoseNothing) {
+  const std::string line = std::string(124, '7') + ":7";
+  ProgramRun run;
+  run.args = {"--lepesek"};
+  run.env = {"LC_ALL=C.UTF-8", "PATH=/usr/bin:/bin"};
+  const std::string lastStep =
+      "250. Eredm\xC3\xA9ny: " + line + "=" + std::string(124, '1') + "\n\n";
+  ProgramRun plain = run;
+  plain.args.clear();
+  plain.input = line + "\n";
+  const std::string screen = RunLongdiv(plain).out;
+  for (int i = 0; i < 20; ++i) run.input += line + "\n";
+  const ProgramOutput got = RunLongdiv(run);
+  EXPECT_EQ(got.end, ProgramEnd::Exited(0));
+  std::size_t at = 0;
+  for (int i = 0; i < 20; ++i) {
+    ASSERT_EQ(got.out.compare(at, screen.size(), screen), 0) << "division " << i;
+    at = got.out.find(lastStep, at);
+    ASSERT_NE(at, std::string::npos) << "division " << i;
+    at += lastStep.size();
+  }
+  EXPECT_EQ(at, got.out.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(Batch, BatchFixture, ::testing::ValuesIn(kCases),

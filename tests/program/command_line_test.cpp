@@ -42,6 +42,11 @@ TEST(CommandLine, DashDashEndsTheOptions) {
   ProgramOutput got = RunWith({"--"});
   EXPECT_EQ(got.out, division.substr(0, division.find("\n\n") + 2));
   EXPECT_EQ(got.end, ProgramEnd::Exited(0));
+  got = RunWith({"--lepesek", "--"});
+  EXPECT_EQ(got.out.substr(0, division.find("\n\n") + 2),
+            division.substr(0, division.find("\n\n") + 2));
+  EXPECT_NE(got.out.find("\n\n1. 172:19: az osztand"), std::string::npos);
+  EXPECT_EQ(got.end, ProgramEnd::Exited(0));
   got = RunWith({"--version", "--"});
   EXPECT_EQ(got.out, "longdiv " LONGDIV_VERSION " változat\n");
   EXPECT_EQ(got.end, ProgramEnd::Exited(0));
@@ -117,6 +122,8 @@ const BadArguments kBadArguments[] = {
     // Each option works alone only.
     {"TwoOptions", {"--help", "--version"}, ""},
     {"OptionAndMore", {"--version", "x"}, "x"},
+    {"StepsAndHelp", {"--lepesek", "--help"}, "--help"},
+    {"StepsAndOperand", {"--lepesek", "--", "172:19"}, "172:19", true},
     {"OperandAfterDashDash", {"--", "172:19"}, "172:19", true},
     {"OptionAfterDashDash", {"--", "--help"}, "--help", true},
     {"SecondDashDash", {"--help", "--", "--"}, "--", true},

@@ -17,6 +17,7 @@ const {
   press,
   assertAccessible,
 } = require('./screen');
+const { root } = require('./paths');
 
 // Pixels brighter than the background within a part of the page: decoded in
 // a page of its own, so that the page under test is left as it is.
@@ -74,14 +75,83 @@ test('the page from file:// runs the calculator as a person uses it', async (t) 
       () => document.getElementById('reader').textContent.includes('Kész vagyok!'),
       { timeout: TIMEOUT },
     );
+    // The rows, then the steps in words.
     const read = (await page.$eval('#reader', (e) => e.textContent)).split('\n');
     assert.equal(read[0], '172:19=9,052631578947368');
-    assert.equal(read.length, 19);
+    assert.equal(read[18], ' '.repeat(20) + 'A folytatáshoz nyomj meg 1 billentyut!');
+    assert.equal(read[19], '172:19: az osztandó 172, az osztó 19; a kért tizedesjegyek száma 15.');
+    assert.equal(read[read.length - 1], 'Eredmény: 172:19=9,052631578947368');
     if (process.env.LONGDIV_WEB_SCREENSHOT) {
       await page.screenshot({ path: process.env.LONGDIV_WEB_SCREENSHOT });
     }
     await page.keyboard.press('x');
     await waitForPrompt(page);
+  });
+
+  await t.test('the steps panel: the batch sentences; a chosen step marks its cells and is read out', async () => {
+    for (const line of ['t', '2', '172:19']) {
+      await page.keyboard.type(line);
+      await page.keyboard.press('Enter');
+    }
+    await waitForRow(page, 24, 'ends', 'A folytatáshoz nyomj meg 1 billentyut!');
+    // The same sentences as `longdiv --lepesek` prints for it.
+    const batch = fs.readFileSync(path.join(root, 'tests/program/fixtures/steps.out'), 'utf8');
+    const told = batch
+      .split('\n\n')[1]
+      .split('\n')
+      .map((line) => line.replace(/^\d+\. /, ''));
+    const listed = () => page.$$eval('#steps li button', (buttons) => buttons.map((b) => b.textContent));
+    assert.deepEqual(await listed(), told);
+    assert.ok(await page.$eval('#steps details', (d) => d.open));
+
+    // 172-ben a 19 megvan 9-szer: its quotient digit, its remainder, the comma, the 0 beside it.
+    await page.click('#steps li:nth-child(3) button');
+    assert.deepEqual(await page.evaluate(() => window.longdivStepsPanel.marked()), [
+      { column: 8, row: 1 },
+      { column: 3, row: 2 },
+      { column: 9, row: 1 },
+      { column: 4, row: 2 },
+    ]);
+    assert.equal(await page.$eval('#reader', (e) => e.textContent), told[2]);
+    // Drawn over the cells: one mark for 9 and the comma, one for 1 and its 0.
+    await page.waitForFunction(() => document.querySelectorAll('.step-mark').length === 2, { timeout: TIMEOUT });
+    const places = await page.evaluate(() => {
+      const screen = document.querySelector('#terminal .xterm-screen').getBoundingClientRect();
+      const cell = { width: screen.width / 80, height: screen.height / 25 };
+      return Array.from(document.querySelectorAll('.step-mark'), (mark) => {
+        const box = mark.getBoundingClientRect();
+        return [(box.left - screen.left) / cell.width, (box.top - screen.top) / cell.height, box.width / cell.width].map(
+          (n) => Math.round(n * 10) / 10,
+        );
+      }).sort((a, b) => a[1] - b[1]);
+    });
+    assert.deepEqual(places, [
+      [7, 0, 2],
+      [2, 1, 2],
+    ]);
+    // The keyboard walks on: the comma's sentence.
+    await page.keyboard.press('ArrowDown');
+    assert.deepEqual(await page.evaluate(() => window.longdivStepsPanel.marked()), [
+      { column: 9, row: 1 },
+      { column: 4, row: 2 },
+    ]);
+    assert.equal(await page.$eval('#reader', (e) => e.textContent), told[3]);
+    assert.equal((await rows(page))[0], '172:19=9,05', 'the program\'s screen is left as it was');
+
+    // Closed, and remembered so.
+    const remembered = (want) =>
+      page.waitForFunction((w) => localStorage.getItem('longdiv.steps.open') === w, { timeout: TIMEOUT }, want);
+    await page.click('#steps summary');
+    await remembered('closed');
+    await page.click('#steps summary');
+    await remembered('open');
+
+    // The next key takes the division and its steps away.
+    await page.evaluate(() => window.term.focus());
+    await page.keyboard.press('x');
+    await waitForPrompt(page);
+    assert.deepEqual(await listed(), []);
+    assert.deepEqual(await page.evaluate(() => window.longdivStepsPanel.marked()), []);
   });
 
   await t.test('a divisor that is no number: the warning in light red, its tone, then the prompt', async () => {

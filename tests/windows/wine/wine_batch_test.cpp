@@ -66,9 +66,18 @@ TEST(WineBatchTest, OptionsAsNatively) {
   ProgramRun help;
   help.args = {"--help"};
   const ProgramOutput usage = RunUnderWine(help);
-  EXPECT_EQ(usage.out.rfind("Haszn\xC3\xA1lat: longdiv [--help | --version]\n", 0), 0u)
+  EXPECT_EQ(usage.out.rfind("Haszn\xC3\xA1lat: longdiv [--lepesek | --help | --version]\n", 0), 0u)
       << usage.out;
   EXPECT_EQ(usage.end, ProgramEnd::Exited(0));
+
+  // The steps in words after each screen.
+  ProgramRun steps;
+  steps.args = {"--lepesek"};
+  steps.input = ReadFileOrEmpty(std::string(LONGDIV_BATCH_FIXTURES) + "/steps.in");
+  const ProgramOutput nativeSteps = RunNative(steps);
+  const ProgramOutput windowsSteps = RunUnderWine(steps);
+  EXPECT_EQ(windowsSteps.out, nativeSteps.out);
+  EXPECT_EQ(windowsSteps.end, nativeSteps.end);
 
   for (const std::vector<std::string>& args : {std::vector<std::string>{"--frobnicate"},
                                                {"--help", "--version"},

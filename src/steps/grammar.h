@@ -1,0 +1,18 @@
+// The Hungarian endings and article that a number written in digits takes,
+// decided by how it is read out: the vowels of its last spoken word, and
+// whether its reading starts with a vowel. Texts in code page 852.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace longdiv::steps {
+
+// "ban" or "ben": 172-ben, 30-ban.
+std::string_view InSuffix(std::int64_t number);
+// "szor", "szer" or "ször": 6-szor, 9-szer, 5-ször.
+std::string_view TimesSuffix(std::int64_t number);
+// "a" or "az": az 5, az 1000, a 19, a -5.
+std::string_view Article(std::int64_t number);
+
+}  // namespace longdiv::steps

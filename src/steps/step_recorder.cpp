@@ -1,0 +1,48 @@
+#include "steps/step_recorder.h"
+
+namespace longdiv::steps {
+
+void StepRecorder::Began(const ShortText& line, const ShortText& dividend, std::int32_t divisor,
+                         std::int16_t places) {
+  heard_.steps.clear();  // keeps its room for the next division
+  heard_.line = line;
+  heard_.dividend = dividend;
+  heard_.divisor = divisor;
+  heard_.places = places;
+  heard_.firstCharacters = heard_.firstValue = 0;
+  heard_.endScrolls = 0;
+  heard_.ended = false;
+}
+
+void StepRecorder::FirstPartialTaken(std::int32_t characters, std::int32_t value) {
+  heard_.firstCharacters = characters;
+  heard_.firstValue = value;
+}
+
+void StepRecorder::StepWritten(std::int32_t partial, std::int32_t quotient, std::int32_t remainder,
+                               const WrittenCells& quotientAt, const WrittenCells& remainderAt) {
+  HeardStep step;
+  step.partial = partial;
+  step.quotient = quotient;
+  step.remainder = remainder;
+  step.quotientAt = quotientAt;
+  step.remainderAt = remainderAt;
+  heard_.steps.push_back(step);
+}
+
+void StepRecorder::BroughtDown(unsigned char c, bool zero, const WrittenCells& commaAt,
+                               const WrittenCells& shownAt) {
+  if (heard_.steps.empty()) return;
+  HeardStep& step = heard_.steps.back();
+  step.broughtDown = c;
+  step.zero = zero;
+  step.commaAt = commaAt;
+  step.shownAt = shownAt;
+}
+
+void StepRecorder::Ended(std::uint32_t scrolls) {
+  heard_.endScrolls = scrolls;
+  heard_.ended = true;
+}
+
+}  // namespace longdiv::steps

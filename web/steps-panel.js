@@ -1,0 +1,134 @@
+// The panel under the screen that tells the division on screen step by step:
+// choosing a step marks on the screen the cells it wrote, with decorations
+// over the terminal (the program's screen itself is never touched), and
+// hands its sentence to the screen readers' live region.
+'use strict';
+(function (root) {
+  const STORE = 'longdiv.steps.open';
+  const MARK = { backgroundColor: '#AA5500', foregroundColor: '#FFFFFF' };
+
+  // Pages from file:// and private windows may refuse the storage.
+  function rememberedOpen() {
+    try {
+      return root.localStorage.getItem(STORE) !== 'closed';
+    } catch (error) {
+      return true;
+    }
+  }
+  function rememberOpen(open) {
+    try {
+      root.localStorage.setItem(STORE, open ? 'open' : 'closed');
+    } catch (error) {
+      // Then it opens as it did before.
+    }
+  }
+
+  // Neighbouring cells of a row as one run: {column, row, width}.
+  function runsOf(cells) {
+    const sorted = cells.slice().sort((a, b) => a.row - b.row || a.column - b.column);
+    const runs = [];
+    for (const cell of sorted) {
+      const last = runs[runs.length - 1];
+      if (last && last.row === cell.row && last.column + last.width === cell.column) {
+        last.width++;
+      } else if (!last || last.row !== cell.row || cell.column >= last.column + last.width) {
+        runs.push({ column: cell.column, row: cell.row, width: 1 });
+      }
+    }
+    return runs;
+  }
+
+  function createStepsPanel(term, box, reader) {
+    const details = document.createElement('details');
+    details.open = rememberedOpen();
+    const summary = document.createElement('summary');
+    summary.textContent = 'Lépésről lépésre';
+    const none = document.createElement('p');
+    none.textContent = 'Amíg egy osztás a képernyőn van, itt lépésről lépésre olvasható.';
+    const list = document.createElement('ol');
+    list.setAttribute('aria-label', 'Az osztás lépései');
+    details.append(summary, none, list);
+    box.append(details);
+    details.addEventListener('toggle', () => rememberOpen(details.open));
+
+    let steps = [];
+    let marks = [];
+    let marked = [];
+
+    function unmark() {
+      for (const mark of marks) mark.dispose();
+      marks = [];
+      marked = [];
+    }
+
+    function mark(cells) {
+      unmark();
+      const buffer = term.buffer.active;
+      for (const run of runsOf(cells)) {
+        // Markers count from the cursor's line.
+        const marker = term.registerMarker(run.row - 1 - buffer.cursorY);
+        if (!marker) continue;
+        marks.push(marker);
+        const decoration = term.registerDecoration({ marker, x: run.column - 1, width: run.width, ...MARK });
+        if (!decoration) continue;
+        decoration.onRender((element) => element.classList.add('step-mark'));
+        marks.push(decoration);
+      }
+      marked = cells.slice();
+    }
+
+    function choose(index) {
+      const buttons = list.querySelectorAll('button');
+      buttons.forEach((button, i) => button.setAttribute('aria-pressed', String(i === index)));
+      mark(steps[index].cells);
+      reader.textContent = steps[index].text;
+    }
+
+    // Up and Down (Home, End) walk the steps from the keyboard.
+    list.addEventListener('keydown', (event) => {
+      const buttons = Array.from(list.querySelectorAll('button'));
+      const at = buttons.indexOf(document.activeElement);
+      if (at < 0) return;
+      const to = { ArrowDown: at + 1, ArrowUp: at - 1, Home: 0, End: buttons.length - 1 }[event.key];
+      if (to === undefined || to < 0 || to >= buttons.length) return;
+      event.preventDefault();
+      buttons[to].focus();
+      choose(to);
+    });
+
+    return {
+      // The steps of the division now on screen; an empty list once it is gone.
+      show(newSteps) {
+        unmark();
+        steps = newSteps;
+        list.replaceChildren(
+          ...steps.map((step, i) => {
+            const item = document.createElement('li');
+            const button = document.createElement('button');
+            button.type = 'button';
+            button.textContent = step.text;
+            button.setAttribute('aria-pressed', 'false');
+            button.addEventListener('click', () => choose(i));
+            item.append(button);
+            return item;
+          }),
+        );
+        none.hidden = steps.length > 0;
+      },
+      // The sentences, for the live region's reading of the screen.
+      spoken() {
+        return steps.map((step) => step.text).join('\n');
+      },
+      // The cells marked now, for tests and the curious.
+      marked() {
+        return marked.slice();
+      },
+    };
+  }
+
+  if (typeof module !== 'undefined' && module.exports) {
+    module.exports = { createStepsPanel, runsOf };
+  } else {
+    root.createLongdivStepsPanel = createStepsPanel;
+  }
+})(this);
