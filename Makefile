@@ -8,9 +8,10 @@ PREFIX ?= /usr/local
 # Debian packages the tests, benchmarks and fuzzers need beyond a compiler and CMake.
 TEST_PACKAGES := pkg-config libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev clang libclang-rt-14-dev \
   clang-format locales
-# The Windows build (cross compiler, GoogleTest's sources for its unit tests)
-# and wine, which its tests run under.
-WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix googletest wine wine64
+# The Windows build (cross compiler, GoogleTest's sources for its unit tests),
+# wine, which its tests run under, and a virtual X display for the tests that
+# need a console window.
+WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix googletest wine wine64 xvfb
 # What make bench measures against, beyond those: bc (cat and bash are always there).
 BENCH_PACKAGES := bc
 # The browser build: emscripten (whose emcc needs acorn, and node), the font
