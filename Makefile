@@ -126,9 +126,13 @@ windows-test: windows-deps
 	cmake --build --preset windows -j $(JOBS)
 	ctest --preset windows -j $(JOBS)
 
-# A ZIP of longdiv.exe and the README: build-windows/longdiv-VERSION-win64.zip.
-package-windows: windows
-	cd build-windows && cpack -G ZIP
+# A ZIP of longdiv.exe and its text for Windows users:
+# build-windows-program/longdiv-VERSION-win64.zip. Like make package, it
+# builds only what it ships, without the tests.
+package-windows: windows-deps
+	cmake --preset windows-program >/dev/null
+	cmake --build --preset windows-program -j $(JOBS)
+	cd build-windows-program && cpack -G ZIP
 
 windows-deps:
 	@$(MAKE) --no-print-directory test-deps TEST_PACKAGES="$(WINDOWS_PACKAGES)"
