@@ -145,6 +145,7 @@ int DeliverEvent(DWORD event, const wchar_t* program) {
   if (!Start(program, 0, started)) return 1;
   if (!AwaitPrompt(started, false)) {
     Report("the prompt did not come\n");
+    TerminateProcess(started.hProcess, 99);
     return 1;
   }
   const auto routine = reinterpret_cast<LPTHREAD_START_ROUTINE>(
