@@ -8,9 +8,10 @@ PREFIX ?= /usr/local
 # Debian packages the tests, benchmarks and fuzzers need beyond a compiler and CMake.
 TEST_PACKAGES := pkg-config libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev clang libclang-rt-14-dev \
   clang-format locales
-# The Windows build (cross compiler, GoogleTest's sources for its unit tests)
-# and wine, which its tests run under.
-WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix googletest wine wine64
+# The Windows build (cross compiler, GoogleTest's sources for its unit tests),
+# wine, which its tests run under, and a virtual X display for the tests that
+# need a console window.
+WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix googletest wine wine64 xvfb
 # What make bench measures against, beyond those: bc (cat and bash are always there).
 BENCH_PACKAGES := bc
 # The browser build: emscripten (whose emcc needs acorn, and node), the font
@@ -126,9 +127,13 @@ windows-test: windows-deps
 	cmake --build --preset windows -j $(JOBS)
 	ctest --preset windows -j $(JOBS)
 
-# A ZIP of longdiv.exe and the README: build-windows/longdiv-VERSION-win64.zip.
-package-windows: windows
-	cd build-windows && cpack -G ZIP
+# A ZIP of longdiv.exe and its text for Windows users:
+# build-windows-program/longdiv-VERSION-win64.zip. Like make package, it
+# builds only what it ships, without the tests.
+package-windows: windows-deps
+	cmake --preset windows-program >/dev/null
+	cmake --build --preset windows-program -j $(JOBS)
+	cd build-windows-program && cpack -G ZIP
 
 windows-deps:
 	@$(MAKE) --no-print-directory test-deps TEST_PACKAGES="$(WINDOWS_PACKAGES)"

@@ -27,17 +27,34 @@ std::atomic<bool> gTaken{false};
 std::atomic<bool> gRestored{true};
 
 // Set by the control handler, which runs on a thread of its own; the
-// event wakes the wait for input.
+// event wakes the wait for input. Both events live as long as the process,
+// since the handler may still run while the device goes.
 std::atomic<bool> gBreak{false};
 std::atomic<bool> gClosing{false};
 HANDLE gWake = nullptr;
+
+// Closing the window, logoff and shutdown end the program from the
+// handler's thread: returning from the handler would let the system end
+// the process with a code of its own. The hand-over: whichever thread sets
+// gLeaving first owns the way out, and the other never exits. When the
+// handler owns it, it wakes the main thread, which parks for good at its
+// next look at the events and says so (gParked); the handler then restores
+// the console, with nothing else writing to it, and ends the process with
+// 1. Should the main thread not look in time (busy computing, sounding the
+// tone), the handler goes on without it: the main thread only ever writes
+// cells and places the cursor, never what is restored. When the main thread
+// owns it, the handler only waits for it to finish.
+std::atomic<bool> gLeaving{false};
+HANDLE gParked = nullptr;
 
 // Events are read this many at a time, and a repeated key may stand for
 // several keys: the room kept for them.
 constexpr std::size_t kRecordsPerRead = 64;
 constexpr std::size_t kRoomToRead = 2 * kRecordsPerRead;
 
-constexpr DWORD kClosingGraceMs = 4000;  // the system ends us after about 5 s
+// Longer than the longest call the main thread makes without looking (the
+// warning's 500 ms tone), and well within the 5 s that Windows grants.
+constexpr DWORD kParkWaitMs = 1000;
 
 void RestoreConsole() {
   if (gRestored.exchange(true)) return;
@@ -45,6 +62,26 @@ void RestoreConsole() {
   SetConsoleMode(gSaved.out, gSaved.outMode);
   SetConsoleCursorInfo(gSaved.out, &gSaved.cursor);
   SetConsoleTextAttribute(gSaved.out, gSaved.attributes);
+}
+
+// The main thread's end when the handler owns the way out.
+[[noreturn]] void Park() {
+  SetEvent(gParked);
+  for (;;) Sleep(INFINITE);
+}
+
+BOOL LeaveOnClose() {
+  if (gLeaving.exchange(true)) {
+    // The main thread is on its way out already: give it the time to get
+    // there before the system ends the process.
+    Sleep(kParkWaitMs);
+    return TRUE;
+  }
+  gClosing = true;
+  SetEvent(gWake);
+  WaitForSingleObject(gParked, kParkWaitMs);
+  RestoreConsole();
+  ExitProcess(1);
 }
 
 BOOL WINAPI OnControl(DWORD type) {
@@ -57,12 +94,7 @@ BOOL WINAPI OnControl(DWORD type) {
     case CTRL_CLOSE_EVENT:
     case CTRL_LOGOFF_EVENT:
     case CTRL_SHUTDOWN_EVENT:
-      gClosing = true;
-      SetEvent(gWake);
-      // Returning ends the process at once; the main thread leaves meanwhile.
-      Sleep(kClosingGraceMs);
-      RestoreConsole();
-      return TRUE;
+      return LeaveOnClose();
     default:
       return FALSE;
   }
@@ -101,13 +133,17 @@ WindowsConsoleDevice::WindowsConsoleDevice()
   saved.attributes = info.wAttributes;
   normal_ = info.wAttributes;
   gSaved = saved;
-  gWake = CreateEventW(nullptr, FALSE, FALSE, nullptr);
-  if (gWake == nullptr) Refuse("a konzol nem állítható be");
+  if (gWake == nullptr) gWake = CreateEventW(nullptr, FALSE, FALSE, nullptr);
+  if (gParked == nullptr) gParked = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  if (gWake == nullptr || gParked == nullptr) Refuse("a konzol nem állítható be");
   gRestored = false;
-  static const bool registered = std::atexit(RestoreConsole) == 0;
-  static_cast<void>(registered);
+  // Once for the process. The handler stays: taking it away waits, under
+  // wine, for one still running, which would hold up the way out.
+  static const bool restoresAtExit = std::atexit(RestoreConsole) == 0;
+  static const bool handles = SetConsoleCtrlHandler(OnControl, TRUE) != FALSE;
+  static_cast<void>(restoresAtExit);
+  static_cast<void>(handles);
   SetUnhandledExceptionFilter(OnCrash);
-  SetConsoleCtrlHandler(OnControl, TRUE);
   if (SetConsoleMode(in_, RawInputMode(saved.inMode)) == FALSE) {
     Refuse("a konzol nem állítható be");
   }
@@ -118,13 +154,11 @@ WindowsConsoleDevice::WindowsConsoleDevice()
 
 WindowsConsoleDevice::~WindowsConsoleDevice() {
   RestoreConsole();
-  SetConsoleCtrlHandler(OnControl, FALSE);
-  CloseHandle(gWake);
-  gWake = nullptr;
   gTaken = false;
 }
 
 void WindowsConsoleDevice::Leave(int code) {
+  if (gLeaving.exchange(true)) Park();
   RestoreConsole();
   std::exit(code);
 }
@@ -205,7 +239,7 @@ void WindowsConsoleDevice::Flush() {
 }
 
 void WindowsConsoleDevice::CheckControlEvents() {
-  if (gClosing) Leave(1);
+  if (gClosing) Park();
   if (gBreak.exchange(false)) queue_.breakSeen = true;
 }
 

@@ -1,6 +1,7 @@
 #!/bin/sh
-# The ZIP that make package-windows builds: longdiv.exe and the README, no
-# DLL beside the program nor any it would need, and the program in it runs.
+# The ZIP that make package-windows builds: longdiv.exe and OLVASSEL.txt as
+# Notepad reads it, no DLL beside the program nor any it would need, and the
+# program in it runs.
 # Arguments: the Windows build folder, a scratch folder, the version.
 set -eu
 build=$1
@@ -16,7 +17,7 @@ zip=$scratch/longdiv-$version-win64.zip
 test -f "$zip" || { echo "no $zip"; exit 1; }
 
 listed=$(cd "$scratch" && cmake -E tar tf "$zip" | grep -v '/$' | sort | tr '\n' ' ')
-expected="longdiv-$version-win64/README.md longdiv-$version-win64/longdiv.exe "
+expected="longdiv-$version-win64/OLVASSEL.txt longdiv-$version-win64/longdiv.exe "
 if [ "$listed" != "$expected" ]; then
   echo "the ZIP holds: $listed"
   echo "expected:      $expected"
@@ -25,6 +26,24 @@ fi
 
 (cd "$scratch" && cmake -E tar xf "$zip")
 exe=$scratch/longdiv-$version-win64/longdiv.exe
+text=$scratch/longdiv-$version-win64/OLVASSEL.txt
+# UTF-8 with the byte-order mark, every line ended by CR LF and no other CR,
+# the version filled in.
+if [ "$(head -c 3 "$text" | od -An -tx1 | tr -d ' \n')" != efbbbf ]; then
+  echo "OLVASSEL.txt does not begin with the UTF-8 byte-order mark"
+  exit 1
+fi
+iconv -f UTF-8 -t UTF-8 "$text" >/dev/null || { echo "OLVASSEL.txt is not UTF-8"; exit 1; }
+lines=$(tr -cd '\n' <"$text" | wc -c)
+crs=$(tr -cd '\r' <"$text" | wc -c)
+crlfs=$(grep -c "$(printf '\r')\$" "$text" || true)
+if [ "$lines" -eq 0 ] || [ "$crs" -ne "$lines" ] || [ "$crlfs" -ne "$lines" ] ||
+  [ "$(tail -c 1 "$text" | od -An -tx1 | tr -d ' \n')" != 0a ]; then
+  echo "OLVASSEL.txt: $lines LF, $crs CR, $crlfs lines ending in CR LF"
+  exit 1
+fi
+grep -q "longdiv $version " "$text" || { echo "OLVASSEL.txt lacks the version"; exit 1; }
+
 # Windows' own libraries only: nothing of the compiler's runtime.
 imports=$("$objdump" -p "$exe" | sed -n 's/^.*DLL Name: //p' | tr 'A-Z' 'a-z' | sort | tr '\n' ' ')
 if [ "$imports" != "kernel32.dll msvcrt.dll " ]; then
