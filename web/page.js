@@ -125,7 +125,10 @@
         writesInFlight++;
         term.write(bytes, () => {
           times.lastParsed = performance.now();
-          if (times.firstFrame === null) times.firstFrame = times.lastParsed;
+          if (times.firstFrame === null) {
+            times.firstFrame = times.lastParsed;
+            setTimeout(useWebgl);
+          }
           if (--writesInFlight === 0 && announceDue) announceWhenParsed();
         });
       },
@@ -142,7 +145,7 @@
       waiting: announceWhenParsed,
     });
     host = thisHost;
-    createLongdiv({ host: thisHost }).catch(() => {
+    startLongdiv(thisHost).catch(() => {
       document.getElementById('failed').hidden = false;
     });
   }
@@ -203,15 +206,45 @@
     fit();
   });
 
+  // WebGL joins the box-drawing lines, but opening it costs more than the
+  // DOM renderer's whole first frame, and on a software renderer it draws an
+  // 80x25 screen slower than the DOM does (docs/performance.md). So it comes
+  // after the first frame, where the browser has a GPU.
+  function webglPays() {
+    const gl = document.createElement('canvas').getContext('webgl2');
+    if (!gl) return false;
+    const info = gl.getExtension('WEBGL_debug_renderer_info');
+    const renderer = info ? String(gl.getParameter(info.UNMASKED_RENDERER_WEBGL)) : '';
+    const lose = gl.getExtension('WEBGL_lose_context');
+    if (lose) lose.loseContext();
+    return !/swiftshader|llvmpipe|softpipe|software/i.test(renderer);
+  }
+
   function useWebgl() {
-    // Joins the box-drawing lines; the DOM renderer stays where WebGL is missing.
-    try {
-      const webgl = new WebglAddon.WebglAddon();
-      webgl.onContextLoss(() => webgl.dispose());
-      term.loadAddon(webgl);
-    } catch (error) {
-      // The DOM renderer draws the same cells.
+    if (!webglPays()) return;
+    loadScript('addon-webgl.js', () => {
+      try {
+        const webgl = new WebglAddon.WebglAddon();
+        webgl.onContextLoss(() => webgl.dispose());
+        term.loadAddon(webgl);
+      } catch (error) {
+        // The DOM renderer draws the same cells.
+      }
+    });
+  }
+
+  // A script of the site, or its text where the page carries it in itself.
+  function loadScript(name, then) {
+    const script = document.createElement('script');
+    const carried = document.querySelector(`script[type="text/plain"][data-src="${name}"]`);
+    if (carried) {
+      script.textContent = carried.textContent;
+    } else {
+      script.src = name;
+      script.onload = then;
     }
+    document.body.appendChild(script);
+    if (carried) then();
   }
 
   document.fonts
@@ -219,7 +252,6 @@
     .catch(() => null)
     .then(() => {
       term.open(box);
-      useWebgl();
       fit();
       term.focus();
       showFocus();
