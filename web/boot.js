@@ -1,10 +1,26 @@
-// Loaded before xterm.js: the program's WebAssembly compiles while the
-// browser parses xterm.js, and the font is decoded meanwhile. The compiled
-// program waits to run until the page hands it its host (startLongdiv), so
-// the title's pause starts only once the terminal shows it.
+// Run before xterm.js: the program's WebAssembly compiles while the browser
+// parses xterm.js, and the font is decoded meanwhile. The compiled program
+// waits to run until the page hands it its host (startLongdiv), so the
+// title's pause starts only once the terminal shows it.
 'use strict';
 (function () {
-  document.fonts.load('16px "DejaVu Sans Mono"').catch(() => null);
+  // The font's style sheet (the font inside it, 39 KiB) has no part in the
+  // first paint: the head only preloads it, and it is applied here. Where the
+  // page carries it in itself, it is there already. The terminal opens once
+  // the font is ready (longdivFont).
+  const preloaded = document.querySelector('link[rel="preload"][as="style"]');
+  let sheet = Promise.resolve();
+  if (preloaded) {
+    const link = document.createElement('link');
+    link.rel = 'stylesheet';
+    link.href = preloaded.href;
+    sheet = new Promise((resolve) => {
+      link.onload = resolve;
+      link.onerror = resolve;
+    });
+    document.head.appendChild(link);
+  }
+  window.longdivFont = sheet.then(() => document.fonts.load('16px "DejaVu Sans Mono"')).catch(() => null);
 
   let held = false;
   let released = false;

@@ -33,12 +33,13 @@ function allow(text) {
 }
 
 let html = fs.readFileSync(path.join(site, 'index.html'), 'utf8');
-html = html.replace(/<link rel="stylesheet" href="([^"]+)">/g, (_, name) => `<style>\n${read(name)}</style>`);
+html = html.replace(/<link rel="(?:stylesheet|preload)" href="([^"]+)"(?: as="style")?>/g, (_, name) => `<style>\n${read(name)}</style>`);
 html = html.replace(/<link rel="icon" href="([^"]+)" type="([^"]+)">/g, (_, name, type) => {
   const data = fs.readFileSync(path.join(site, name)).toString('base64');
   return `<link rel="icon" href="data:${type};base64,${data}" type="${type}">`;
 });
-html = html.replace(/<script src="([^"]+)"><\/script>\n?/g, (_, name) => {
+// Inline scripts cannot be deferred: they stay in the order the site runs them.
+html = html.replace(/<script (?:defer )?src="([^"]+)"><\/script>\n?/g, (_, name) => {
   if (LEFT_OUT.includes(name)) return '';
   const text = read(name);
   allow(text);

@@ -206,10 +206,10 @@
     fit();
   });
 
-  // WebGL joins the box-drawing lines, but opening it costs more than the
-  // DOM renderer's whole first frame, and on a software renderer it draws an
-  // 80x25 screen slower than the DOM does (docs/performance.md). So it comes
-  // after the first frame, where the browser has a GPU.
+  // WebGL joins the box-drawing lines, but opening it takes more than twice
+  // as long as the DOM renderer's, and both draw an 80x25 screen well within
+  // a frame (docs/performance.md). So it comes after the first frame, and
+  // only where a GPU draws it: a software renderer does it on the CPU too.
   function webglPays() {
     const gl = document.createElement('canvas').getContext('webgl2');
     if (!gl) return false;
@@ -247,14 +247,11 @@
     if (carried) then();
   }
 
-  document.fonts
-    .load('16px ' + FONT)
-    .catch(() => null)
-    .then(() => {
-      term.open(box);
-      fit();
-      term.focus();
-      showFocus();
-      start();
-    });
+  longdivFont.then(() => {
+    term.open(box);
+    fit();
+    term.focus();
+    showFocus();
+    start();
+  });
 })();
