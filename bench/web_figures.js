@@ -184,20 +184,23 @@ async function main() {
   const one = sizes([onePage]);
   line(`  the page in one file: longdiv.html ${one.plain.toFixed(1)} KiB (gzip ${one.gzipped.toFixed(1)} KiB)`);
 
-  // The bare page beside a copy of the site, so both load the same files.
+  // The bare page beside a copy of the site, so both load the same xterm.js;
+  // the page itself does without the WebGL addon.
   const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'longdiv-bench-'));
   const served = path.join(scratch, 'site');
   fs.cpSync(site, served, { recursive: true });
   fs.copyFileSync(path.join(__dirname, 'bare.html'), path.join(served, 'bare.html'));
+  fs.copyFileSync(webRequire.resolve('@xterm/addon-webgl/lib/addon-webgl.js'), path.join(served, 'addon-webgl.js'));
   fs.copyFileSync(onePage, path.join(served, 'longdiv.html'));
   const server = await serve(served);
   const { browser, close } = await launch();
   try {
     const local = pathToFileURL(served).href + '/';
-    const [page, bare, single] = await openingTimes(browser, [
+    const [page, bare, single, bareDom] = await openingTimes(browser, [
       local + 'index.html',
       local + 'bare.html',
       local + 'longdiv.html',
+      local + 'bare.html?renderer=dom',
     ]);
     const [servedPage, servedBare] = await openingTimes(browser, [server.url, server.url + 'bare.html']);
     const terminalStart = terminalFigure('startup', 'ms');
@@ -205,6 +208,7 @@ async function main() {
       '(the same xterm.js and its WebGL addon, one line written):');
     line(ratioLine('from file://', page, bare));
     line(ratioLine('one file, from file://', single, bare));
+    line(ratioLine('from file://, the bare page on the DOM renderer (its addon loaded, not used)', page, bareDom));
     line(ratioLine('served over http (gzip)', servedPage, servedBare));
     line(`  the terminal program ${terminalStart.toFixed(1)} ms`);
 

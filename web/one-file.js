@@ -1,9 +1,8 @@
 // Writes the whole page as one HTML file, to mail or to put on a school
 // platform: the site's index.html with its style sheets, scripts and icon
 // carried inside it. Scripts are allowed by their digests instead of by
-// origin, since the file has none to name; the WebGL addon, loaded only
-// where it pays, rides along as text that the page runs when it wants it.
-// The service worker's script is left out: a single file has no site to keep.
+// origin, since the file has none to name. The service worker's script is
+// left out: a single file has no site to keep.
 // Usage: node one-file.js SITE_DIR OUT.html
 'use strict';
 const crypto = require('crypto');
@@ -16,7 +15,6 @@ if (!out) {
   process.exit(2);
 }
 const LEFT_OUT = ['install.js'];
-const CARRIED = ['addon-webgl.js'];
 
 function read(name) {
   const text = fs.readFileSync(path.join(site, name), 'utf8');
@@ -45,12 +43,6 @@ html = html.replace(/<script (?:defer )?src="([^"]+)"><\/script>\n?/g, (_, name)
   allow(text);
   return `<script>${text}</script>\n`;
 });
-const carried = CARRIED.map((name) => {
-  const text = read(name);
-  allow(text);
-  return `<script type="text/plain" data-src="${name}">${text}</script>\n`;
-});
-html = html.replace('</body>', () => carried.join('') + '</body>');
 if (/<(script|link)[^>]* (src|href)="(?!data:)/.test(html)) {
   throw new Error('index.html loads a file that one-file.js does not carry');
 }

@@ -125,10 +125,7 @@
         writesInFlight++;
         term.write(bytes, () => {
           times.lastParsed = performance.now();
-          if (times.firstFrame === null) {
-            times.firstFrame = times.lastParsed;
-            setTimeout(useWebgl);
-          }
+          if (times.firstFrame === null) times.firstFrame = times.lastParsed;
           if (--writesInFlight === 0 && announceDue) announceWhenParsed();
         });
       },
@@ -206,47 +203,9 @@
     fit();
   });
 
-  // WebGL joins the box-drawing lines, but opening it takes more than twice
-  // as long as the DOM renderer's, and both draw an 80x25 screen well within
-  // a frame (docs/performance.md). So it comes after the first frame, and
-  // only where a GPU draws it: a software renderer does it on the CPU too.
-  function webglPays() {
-    const gl = document.createElement('canvas').getContext('webgl2');
-    if (!gl) return false;
-    const info = gl.getExtension('WEBGL_debug_renderer_info');
-    const renderer = info ? String(gl.getParameter(info.UNMASKED_RENDERER_WEBGL)) : '';
-    const lose = gl.getExtension('WEBGL_lose_context');
-    if (lose) lose.loseContext();
-    return !/swiftshader|llvmpipe|softpipe|software/i.test(renderer);
-  }
-
-  function useWebgl() {
-    if (!webglPays()) return;
-    loadScript('addon-webgl.js', () => {
-      try {
-        const webgl = new WebglAddon.WebglAddon();
-        webgl.onContextLoss(() => webgl.dispose());
-        term.loadAddon(webgl);
-      } catch (error) {
-        // The DOM renderer draws the same cells.
-      }
-    });
-  }
-
-  // A script of the site, or its text where the page carries it in itself.
-  function loadScript(name, then) {
-    const script = document.createElement('script');
-    const carried = document.querySelector(`script[type="text/plain"][data-src="${name}"]`);
-    if (carried) {
-      script.textContent = carried.textContent;
-    } else {
-      script.src = name;
-      script.onload = then;
-    }
-    document.body.appendChild(script);
-    if (carried) then();
-  }
-
+  // xterm.js's own DOM renderer: its WebGL addon takes longer to open, and
+  // an 80x25 screen is drawn well within a frame either way
+  // (docs/performance.md).
   longdivFont.then(() => {
     term.open(box);
     fit();
