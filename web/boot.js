@@ -1,9 +1,13 @@
-// Run before xterm.js: the program's WebAssembly compiles while the browser
-// parses xterm.js, and the font is decoded meanwhile. The compiled program
-// waits to run until the page hands it its host (startLongdiv), so the
-// title's pause starts only once the terminal shows it.
+// Run before xterm.js: the program's WebAssembly is compiled first, while
+// the main thread is free (behind xterm.js's parsing it would wait some 100
+// ms for its turns), then the scripts named in data-then run, in order, from
+// what the head preloaded. The compiled program waits to run until the page
+// hands it its host (startLongdiv), so the title's pause starts only once the
+// terminal shows it. In the one-file page those scripts follow inline.
 'use strict';
 (function () {
+  const then = (document.currentScript.dataset.then || '').split(/\s+/).filter(Boolean);
+
   // The font's style sheet (the font inside it, 39 KiB) has no part in the
   // first paint: the head only preloads it, and it is applied here. Where the
   // page carries it in itself, it is there already. The terminal opens once
@@ -22,11 +26,21 @@
   }
   window.longdivFont = sheet.then(() => document.fonts.load('16px "DejaVu Sans Mono"')).catch(() => null);
 
+  function runTheRest() {
+    for (const name of then.splice(0)) {
+      const script = document.createElement('script');
+      script.src = name;
+      script.async = false;
+      document.body.appendChild(script);
+    }
+  }
+
   let held = false;
   let released = false;
   const module = {
     preRun: [
       () => {
+        runTheRest();
         if (released) return;
         held = true;
         module.addRunDependency('terminal');
@@ -35,7 +49,7 @@
   };
   let early = { module, promise: createLongdiv(module) };
   // A failure shows when the page starts the program.
-  early.promise.catch(() => null);
+  early.promise.catch(runTheRest);
 
   // The first start takes the program compiled above, a restart a fresh one.
   window.startLongdiv = function (host) {

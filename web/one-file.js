@@ -32,6 +32,11 @@ function allow(text) {
 
 let html = fs.readFileSync(path.join(site, 'index.html'), 'utf8');
 html = html.replace(/<link rel="(?:stylesheet|preload)" href="([^"]+)"(?: as="style")?>/g, (_, name) => `<style>\n${read(name)}</style>`);
+// Scripts that boot.js runs after it follow it inline here.
+html = html.replace(/<link rel="preload" href="[^"]+" as="script">\n?/g, '');
+html = html.replace(/<script (defer )?src="([^"]+)" data-then="([^"]+)"><\/script>/g, (_, defer, name, rest) =>
+  [name, ...rest.split(/\s+/)].map((script) => `<script ${defer || ''}src="${script}"></script>`).join('\n'),
+);
 html = html.replace(/<link rel="icon" href="([^"]+)" type="([^"]+)">/g, (_, name, type) => {
   const data = fs.readFileSync(path.join(site, name)).toString('base64');
   return `<link rel="icon" href="data:${type};base64,${data}" type="${type}">`;
