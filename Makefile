@@ -14,9 +14,9 @@ WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix googletest wine wine64
 # What make bench measures against, beyond those: bc (cat and bash are always there).
 BENCH_PACKAGES := bc
 # The browser build: emscripten (whose emcc needs acorn, and node), the font
-# the page carries and the tool that cuts it down, the one that draws the
-# icons (rsvg-convert); npm comes with a node of
-# its own where Debian's is not the one.
+# the page carries and the tool that cuts it down, and rsvg-convert, which
+# draws the icons; npm comes with a node of its own where Debian's is not the
+# one.
 WEB_PACKAGES := emscripten node-acorn nodejs fonts-dejavu-core fonttools librsvg2-bin \
   $(if $(shell command -v npm),,npm)
 # The browser its tests drive.
