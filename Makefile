@@ -63,7 +63,7 @@ $(WEB_MODULES): web/package.json web/package-lock.json
 # The program's module in node, then the page in headless Chromium: the
 # site's from disk and over http, and the one-file page.
 web-test: web-test-deps web
-	node --test tests/web/program.test.js tests/web/page.test.js tests/web/install.test.js
+	node --test tests/web/program.test.js tests/web/one_file.test.js tests/web/page.test.js tests/web/install.test.js
 	LONGDIV_WEB_PAGE=build-web/longdiv.html node --test tests/web/page.test.js
 
 web-test-deps:
