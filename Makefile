@@ -15,9 +15,10 @@ WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix googletest wine wine64 xvfb
 # What make bench measures against, beyond those: bc (cat and bash are always there).
 BENCH_PACKAGES := bc
 # The browser build: emscripten (whose emcc needs acorn, and node), the font
-# the page carries and the tool that cuts it down; npm comes with a node of
-# its own where Debian's is not the one.
-WEB_PACKAGES := emscripten node-acorn nodejs fonts-dejavu-core fonttools \
+# the page carries and the tool that cuts it down, and rsvg-convert, which
+# draws the icons; npm comes with a node of its own where Debian's is not the
+# one.
+WEB_PACKAGES := emscripten node-acorn nodejs fonts-dejavu-core fonttools librsvg2-bin \
   $(if $(shell command -v npm),,npm)
 # The browser its tests drive.
 WEB_TEST_PACKAGES := chromium
@@ -60,10 +61,13 @@ $(WEB_MODULES): web/package.json web/package-lock.json
 	cd web && npm ci --no-audit --no-fund
 	touch $@
 
-# The program's module in node, then the page in headless Chromium, at a
-# desktop's size and a phone's.
+# The program's module in node, then the page in headless Chromium: the
+# site's from disk and over http, at a desktop's size and a phone's, and the
+# one-file page.
 web-test: web-test-deps web
-	node --test tests/web/program.test.js tests/web/page.test.js tests/web/phone.test.js
+	node --test tests/web/program.test.js tests/web/one_file.test.js tests/web/page.test.js \
+	  tests/web/phone.test.js tests/web/install.test.js
+	LONGDIV_WEB_PAGE=build-web/longdiv.html node --test tests/web/page.test.js
 
 web-test-deps:
 	@$(MAKE) --no-print-directory test-deps TEST_PACKAGES="$(WEB_PACKAGES) $(WEB_TEST_PACKAGES)"

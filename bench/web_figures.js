@@ -1,7 +1,8 @@
 // The page's figures, each beside the terminal program's where it has one:
 // the site's size (and gzipped), the time from opening the page to the
-// title's first frame, and the time from a key event to its echo in the
-// terminal's buffer. Run by make bench after make web.
+// title's first frame against a bare page of xterm.js, the two renderers on
+// an 80x25 screen, Lighthouse's scores, and the time from a key event to its
+// echo in the terminal's buffer. Run by make bench after make web.
 //   node bench/web_figures.js BUILD_DIR   (the native build, for the peers)
 'use strict';
 const fs = require('fs');
@@ -9,11 +10,16 @@ const path = require('path');
 const zlib = require('zlib');
 const os = require('os');
 const { execFileSync } = require('child_process');
-const { site } = require('../tests/web/paths');
+const { pathToFileURL } = require('url');
+const { site, webRequire } = require('../tests/web/paths');
 const { launch, openSite } = require('../tests/web/browser_session');
+const { serve } = require('../tests/web/static_server');
 
 const build = path.resolve(process.argv[2] || 'build');
 const STARTS = 7;
+// The opening may take at most this many times the bare page's.
+const OPENING_BOUND = 1.2;
+const DRAWS = 40;
 const ROUNDS = 10;
 const KEYS_PER_ROUND = 20;
 
@@ -50,17 +56,81 @@ function terminalFigure(measure, unit) {
   return Number(match[1]);
 }
 
-async function startTimes(browser) {
-  const samples = [];
+// Each page opened in a fresh browser context (nothing cached from the run
+// before), the pages taking turns, until its first frame has been parsed.
+async function openingTimes(browser, urls) {
+  const samples = urls.map(() => []);
   for (let run = 0; run < STARTS; run++) {
-    // A context of its own each time: nothing cached from the run before.
-    const context = await browser.createBrowserContext();
-    const { page } = await openSite(context);
-    await page.waitForFunction(() => window.longdivTimes.firstFrame !== null, { timeout: 10000 });
-    samples.push(await page.evaluate(() => window.longdivTimes.firstFrame));
-    await context.close();
+    for (const [i, url] of urls.entries()) {
+      const context = await browser.createBrowserContext();
+      const page = await context.newPage();
+      await page.setViewport({ width: 1000, height: 720 });
+      await page.goto(url, { waitUntil: 'load' });
+      await page.waitForFunction(() => window.longdivTimes && window.longdivTimes.firstFrame !== null, {
+        timeout: 10000,
+      });
+      samples[i].push(await page.evaluate(() => window.longdivTimes.firstFrame));
+      await context.close();
+    }
   }
-  return samples;
+  return samples.map(median);
+}
+
+// The bare page with each renderer: the time to open the terminal, and the
+// main-thread time of a frame that draws a whole new screen.
+async function rendererTimes(browser, url) {
+  const figures = {};
+  for (const renderer of ['dom', 'webgl']) {
+    const opened = [];
+    let draws = [];
+    for (let run = 0; run < STARTS; run++) {
+      const context = await browser.createBrowserContext();
+      const page = await context.newPage();
+      await page.goto(`${url}?renderer=${renderer}`, { waitUntil: 'load' });
+      await page.waitForFunction(() => window.longdivTimes.firstFrame !== null, { timeout: 10000 });
+      opened.push(await page.evaluate(() => window.longdivTimes.opened));
+      if (run === 0) draws = await page.evaluate((count) => window.drawTimes(count), DRAWS);
+      await context.close();
+    }
+    figures[renderer] = { opened: median(opened), draw: median(draws) };
+  }
+  return figures;
+}
+
+// Lighthouse's mobile run with its default (simulated) throttling, in the
+// same browser, against the served site.
+async function lighthouseScores(browser, url) {
+  const { default: lighthouse } = await import(pathToFileURL(webRequire.resolve('lighthouse')).href);
+  const version = JSON.parse(fs.readFileSync(webRequire.resolve('lighthouse/package.json'))).version;
+  const port = Number(new URL(browser.wsEndpoint()).port);
+  const { lhr } = await lighthouse(url, {
+    port,
+    logLevel: 'error',
+    output: 'json',
+    onlyCategories: ['performance', 'accessibility', 'best-practices', 'seo'],
+  });
+  // The whole report, to see what the scores come from.
+  if (process.env.LONGDIV_LIGHTHOUSE_REPORT) fs.writeFileSync(process.env.LONGDIV_LIGHTHOUSE_REPORT, JSON.stringify(lhr));
+  const score = (name) => Math.round(lhr.categories[name].score * 100);
+  const audit = (name) => lhr.audits[name].numericValue;
+  return {
+    version,
+    performance: score('performance'),
+    accessibility: score('accessibility'),
+    bestPractices: score('best-practices'),
+    seo: score('seo'),
+    fcp: audit('first-contentful-paint') / 1000,
+    lcp: audit('largest-contentful-paint') / 1000,
+    tbt: audit('total-blocking-time'),
+    cls: audit('cumulative-layout-shift'),
+  };
+}
+
+function ratioLine(what, page, bare) {
+  const ratio = page / bare;
+  const verdict = ratio <= OPENING_BOUND ? 'ok' : 'SLOW';
+  return `  ${what}: the page ${page.toFixed(1)} ms, the bare page ${bare.toFixed(1)} ms: ` +
+    `${ratio.toFixed(2)}x (at most ${OPENING_BOUND.toFixed(2)}x) ${verdict}`;
 }
 
 // From the keydown that xterm.js turns into a chunk until the write that
@@ -110,12 +180,51 @@ async function main() {
   line(`  the terminal program: longdiv ${program.plain.toFixed(1)} KiB (gzip ${program.gzipped.toFixed(1)} KiB), ` +
     `stripped ${bare.plain.toFixed(1)} KiB (gzip ${bare.gzipped.toFixed(1)} KiB)`);
 
+  const onePage = path.join(path.dirname(site), 'longdiv.html');
+  const one = sizes([onePage]);
+  line(`  the page in one file: longdiv.html ${one.plain.toFixed(1)} KiB (gzip ${one.gzipped.toFixed(1)} KiB)`);
+
+  // The bare page beside a copy of the site, so both load the same xterm.js;
+  // the page itself does without the WebGL addon.
+  const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'longdiv-bench-'));
+  const served = path.join(scratch, 'site');
+  fs.cpSync(site, served, { recursive: true });
+  fs.copyFileSync(path.join(__dirname, 'bare.html'), path.join(served, 'bare.html'));
+  fs.copyFileSync(webRequire.resolve('@xterm/addon-webgl/lib/addon-webgl.js'), path.join(served, 'addon-webgl.js'));
+  fs.copyFileSync(onePage, path.join(served, 'longdiv.html'));
+  const server = await serve(served);
   const { browser, close } = await launch();
   try {
-    const starts = await startTimes(browser);
+    const local = pathToFileURL(served).href + '/';
+    const [page, bare, single, bareDom] = await openingTimes(browser, [
+      local + 'index.html',
+      local + 'bare.html',
+      local + 'longdiv.html',
+      local + 'bare.html?renderer=dom',
+    ]);
+    const [servedPage, servedBare] = await openingTimes(browser, [server.url, server.url + 'bare.html']);
     const terminalStart = terminalFigure('startup', 'ms');
-    line(`Opening to the title's first frame, median of ${STARTS} runs:`);
-    line(`  the page from file:// ${median(starts).toFixed(1)} ms; the terminal program ${terminalStart.toFixed(1)} ms`);
+    line(`Opening to the title's first frame, median of ${STARTS} runs, taking turns with a bare page ` +
+      '(the same xterm.js and its WebGL addon, one line written):');
+    line(ratioLine('from file://', page, bare));
+    line(ratioLine('one file, from file://', single, bare));
+    line(ratioLine('from file://, the bare page on the DOM renderer (its addon loaded, not used)', page, bareDom));
+    line(ratioLine('served over http (gzip)', servedPage, servedBare));
+    line(`  the terminal program ${terminalStart.toFixed(1)} ms`);
+
+    const renderers = await rendererTimes(browser, server.url + 'bare.html');
+    line(`The renderers on an 80x25 screen, median of ${STARTS} openings and of ${DRAWS} whole screens drawn:`);
+    for (const [name, figure] of Object.entries({ 'DOM': renderers.dom, 'WebGL': renderers.webgl })) {
+      line(`  ${name}: opening the terminal ${figure.opened.toFixed(1)} ms, a frame that draws a screen ` +
+        `${figure.draw.toFixed(1)} ms`);
+    }
+
+    const lh = await lighthouseScores(browser, server.url);
+    line(`Lighthouse ${lh.version}, mobile with its default throttling, the site over http (gzip, caching):`);
+    line(`  performance ${lh.performance}, accessibility ${lh.accessibility}, best practices ${lh.bestPractices}, ` +
+      `SEO ${lh.seo}; first contentful paint ${lh.fcp.toFixed(1)} s, largest contentful paint ` +
+      `${lh.lcp.toFixed(1)} s, total blocking time ${lh.tbt.toFixed(0)} ms, cumulative layout shift ` +
+      `${lh.cls.toFixed(3)}`);
     const echoes = await echoTimes(browser);
     const terminalEcho = terminalFigure('latency', 'us');
     line(`Key event to its echo in the terminal's buffer, median of ${echoes.length} keys:`);
@@ -124,6 +233,8 @@ async function main() {
       `the terminal program ${terminalEcho.toFixed(1)} us (pty round trip)`);
   } finally {
     await close();
+    await server.close();
+    fs.rmSync(scratch, { recursive: true, force: true });
   }
 }
 

@@ -163,7 +163,7 @@
       steps: (list) => stepsPanel.show(list),
     });
     host = thisHost;
-    createLongdiv({ host: thisHost }).catch(() => {
+    startLongdiv(thisHost).catch(() => {
       document.getElementById('failed').hidden = false;
     });
   }
@@ -290,26 +290,14 @@
   const view = window.visualViewport;
   if (view) view.addEventListener('resize', () => Math.abs(view.scale - 1) < 0.01 && follow());
 
-  function useWebgl() {
-    // Joins the box-drawing lines; the DOM renderer stays where WebGL is missing.
-    try {
-      const webgl = new WebglAddon.WebglAddon();
-      webgl.onContextLoss(() => webgl.dispose());
-      term.loadAddon(webgl);
-    } catch (error) {
-      // The DOM renderer draws the same cells.
-    }
-  }
-
-  document.fonts
-    .load('16px ' + FONT)
-    .catch(() => null)
-    .then(() => {
-      term.open(box);
-      useWebgl();
-      fit();
-      term.focus();
-      showFocus();
-      start();
-    });
+  // xterm.js's own DOM renderer: its WebGL addon takes longer to open, and
+  // an 80x25 screen is drawn well within a frame either way
+  // (docs/performance.md).
+  longdivFont.then(() => {
+    term.open(box);
+    fit();
+    term.focus();
+    showFocus();
+    start();
+  });
 })();

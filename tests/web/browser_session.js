@@ -4,7 +4,7 @@
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const { site, webRequire } = require('./paths');
+const { site, page: sitePage, webRequire } = require('./paths');
 
 const puppeteer = webRequire('puppeteer-core');
 
@@ -59,10 +59,12 @@ async function openSite(browser, viewport = { width: 1000, height: 720 }) {
     if (message.type() === 'error') problems.push(`console error: ${message.text()}`);
   });
   page.on('requestfailed', (request) => problems.push(`failed request: ${request.url()}`));
+  const url = 'file://' + sitePage;
+  // The one-file page may not even read a file beside it.
+  const allowed = sitePage.startsWith(site + path.sep) ? /^(file|data):/ : /^data:/;
   page.on('request', (request) => {
-    if (!/^(file|data):/.test(request.url())) problems.push(`network request: ${request.url()}`);
+    if (request.url() !== url && !allowed.test(request.url())) problems.push(`network request: ${request.url()}`);
   });
-  const url = 'file://' + path.join(site, 'index.html');
   await page.goto(url, { waitUntil: 'load' });
   return { page, problems };
 }

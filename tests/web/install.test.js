@@ -1,0 +1,116 @@
+// The site served over http, as a web app: installable, opened offline from
+// its service worker after the first visit, and a new version served is the
+// one the next opening shows. From file:// none of it applies.
+'use strict';
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const { execFileSync } = require('child_process');
+const { root, site } = require('./paths');
+const { launch } = require('./browser_session');
+const { serve } = require('./static_server');
+
+const TIMEOUT = 10000;
+
+async function waitForTitle(page) {
+  await page.waitForFunction(
+    () => window.term && window.term.buffer.active.getLine(0).translateToString(true).startsWith('╔═══'),
+    { timeout: TIMEOUT, polling: 20 },
+  );
+}
+
+async function cacheNames(page) {
+  return page.evaluate(() => caches.keys());
+}
+
+test('served over http, the site installs, opens offline and updates', async (t) => {
+  // A copy of the site, so that a new version can be served from it.
+  const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'longdiv-served-'));
+  const served = path.join(scratch, 'site');
+  fs.cpSync(site, served, { recursive: true });
+  const server = await serve(served);
+  const { browser, close } = await launch();
+  t.after(async () => {
+    await close();
+    await server.close();
+    fs.rmSync(scratch, { recursive: true, force: true });
+  });
+  const page = await browser.newPage();
+  const problems = [];
+  page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
+  page.on('console', (message) => {
+    if (message.type() === 'error') problems.push(`console error: ${message.text()}`);
+  });
+  await page.goto(server.url, { waitUntil: 'load' });
+  await waitForTitle(page);
+
+  await t.test('the manifest is read and the install criteria are met', async () => {
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: TIMEOUT });
+    const cdp = await page.createCDPSession();
+    const manifest = await cdp.send('Page.getAppManifest');
+    assert.deepEqual(manifest.errors, []);
+    const data = JSON.parse(manifest.data);
+    assert.equal(data.name, 'Hosszú osztás');
+    assert.equal(data.lang, 'hu');
+    const project = fs.readFileSync(path.join(root, 'CMakeLists.txt'), 'utf8').match(/project\(longdiv VERSION (\S+)/);
+    assert.equal(data.version, project[1]);
+    const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+    assert.deepEqual(installabilityErrors, []);
+  });
+
+  await t.test('offline, a reload opens the page from the service worker', async () => {
+    await page.setOfflineMode(true);
+    try {
+      await page.reload({ waitUntil: 'load' });
+      await waitForTitle(page);
+    } finally {
+      await page.setOfflineMode(false);
+    }
+  });
+
+  await t.test('a new version served replaces the kept one at the next opening', async () => {
+    const [old] = await cacheNames(page);
+    fs.appendFileSync(path.join(served, 'page.css'), '#new-version {}\n');
+    execFileSync(process.execPath, [
+      path.join(root, 'web', 'site-worker.js'),
+      path.join(root, 'web', 'sw.js.in'),
+      served,
+      path.join(served, 'sw.js'),
+    ]);
+    // This opening finds the new worker; it takes over once it has the files.
+    await page.reload({ waitUntil: 'load' });
+    await page.waitForFunction(
+      async (oldName) => {
+        const names = await caches.keys();
+        return names.length === 1 && names[0] !== oldName;
+      },
+      { timeout: TIMEOUT, polling: 50 },
+      old,
+    );
+    await page.setOfflineMode(true);
+    try {
+      await page.reload({ waitUntil: 'load' });
+      await waitForTitle(page);
+      const marked = await page.evaluate(() =>
+        [...document.styleSheets].some((sheet) => [...sheet.cssRules].some((rule) => rule.selectorText === '#new-version')),
+      );
+      assert.ok(marked, 'the page came without the new page.css');
+    } finally {
+      await page.setOfflineMode(false);
+    }
+  });
+
+  await t.test('from file:// there is no manifest and no service worker', async () => {
+    const local = await browser.newPage();
+    await local.goto('file://' + path.join(site, 'index.html'), { waitUntil: 'load' });
+    await waitForTitle(local);
+    assert.equal(await local.evaluate(() => document.querySelector('link[rel="manifest"]')), null);
+    await local.close();
+  });
+
+  await t.test('nothing went wrong on the way', () => {
+    assert.deepEqual(problems, []);
+  });
+});

@@ -1,0 +1,58 @@
+// The one-file page's builder refuses what would break the page it writes:
+// a text that ends its element early or changes how it is parsed, and a file
+// that the page would still load from beside it.
+'use strict';
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const { spawnSync } = require('child_process');
+const { root } = require('./paths');
+
+const PAGE = `<!DOCTYPE html>
+<html><head>
+<meta http-equiv="Content-Security-Policy" content="default-src 'none'; script-src 'self'">
+<link rel="stylesheet" href="a.css">
+</head><body>
+<script defer src="a.js"></script>
+</body></html>
+`;
+
+function build(files) {
+  const site = fs.mkdtempSync(path.join(os.tmpdir(), 'longdiv-one-file-'));
+  try {
+    for (const [name, text] of Object.entries({ 'index.html': PAGE, 'a.css': 'p {}\n', 'a.js': '1;\n', ...files })) {
+      fs.writeFileSync(path.join(site, name), text);
+    }
+    const out = path.join(site, 'out.html');
+    const run = spawnSync(process.execPath, [path.join(root, 'web', 'one-file.js'), site, out], { encoding: 'utf8' });
+    return { status: run.status, stderr: run.stderr, html: run.status === 0 ? fs.readFileSync(out, 'utf8') : '' };
+  } finally {
+    fs.rmSync(site, { recursive: true, force: true });
+  }
+}
+
+test('a script is carried inline and allowed by its digest alone', () => {
+  const { status, html } = build({ 'a.js': 'var s = "$&";\n' });
+  assert.equal(status, 0);
+  assert.ok(html.includes('<script>var s = "$&";\n</script>'));
+  assert.match(html, /script-src 'sha256-[A-Za-z0-9+/=]+'">/);
+  assert.ok(!html.includes('src="a.js"'));
+});
+
+test('what would break the written page stops the build', async (t) => {
+  const cases = [
+    ['a script that ends its element', { 'a.js': 'document.write("</script>");\n' }, /<\/script/],
+    ['a style sheet that ends its element', { 'a.css': 'p { content: "</style>"; }\n' }, /<\/style/],
+    ['a comment opener in a script', { 'a.js': 'if (a <!--b) {}\n' }, /<!--/],
+    ['a file still loaded from beside the page', { 'index.html': PAGE.replace('</head>', '<link rel="icon" href="x.png">\n</head>') }, /does not carry/],
+  ];
+  for (const [name, files, message] of cases) {
+    await t.test(name, () => {
+      const { status, stderr } = build(files);
+      assert.notEqual(status, 0);
+      assert.match(stderr, message);
+    });
+  }
+});

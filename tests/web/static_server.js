@@ -1,0 +1,83 @@
+// A static web server on 127.0.0.1, on a port the system chooses, set up as
+// static servers usually are: gzip for text, ETags and a day's caching, with
+// the pages and the service worker revalidated on every load. The bench and
+// the tests serve the built site with it.
+'use strict';
+const crypto = require('crypto');
+const fs = require('fs');
+const http = require('http');
+const path = require('path');
+const zlib = require('zlib');
+
+const TYPES = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.css': 'text/css; charset=utf-8',
+  '.json': 'application/manifest+json; charset=utf-8',
+  '.svg': 'image/svg+xml',
+  '.png': 'image/png',
+  '.txt': 'text/plain; charset=utf-8',
+};
+const REVALIDATED = new Set(['.html', '.json']);
+
+function headersFor(file, body) {
+  const ext = path.extname(file);
+  const revalidate = REVALIDATED.has(ext) || path.basename(file) === 'sw.js';
+  return {
+    'Content-Type': TYPES[ext] || 'application/octet-stream',
+    'Cache-Control': revalidate ? 'no-cache' : 'public, max-age=86400',
+    ETag: '"' + crypto.createHash('sha1').update(body).digest('hex') + '"',
+    Vary: 'Accept-Encoding',
+  };
+}
+
+// Resolves to { url, requests, close() }; url ends in '/'. requests counts
+// what was asked for, by path.
+function serve(root) {
+  const base = path.resolve(root);
+  const requests = [];
+  const server = http.createServer((request, response) => {
+    const pathname = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+    requests.push(pathname);
+    const file = path.join(base, pathname.endsWith('/') ? pathname + 'index.html' : pathname);
+    if (!file.startsWith(base + path.sep)) {
+      response.writeHead(403).end();
+      return;
+    }
+    fs.readFile(file, (error, body) => {
+      if (error) {
+        response.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found\n');
+        return;
+      }
+      const headers = headersFor(file, body);
+      if (request.headers['if-none-match'] === headers.ETag) {
+        response.writeHead(304, headers).end();
+        return;
+      }
+      const text = /^(text|application)\/|svg/.test(headers['Content-Type']);
+      if (text && /\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
+        headers['Content-Encoding'] = 'gzip';
+        body = zlib.gzipSync(body, { level: 6 });
+      }
+      headers['Content-Length'] = body.length;
+      response.writeHead(200, headers);
+      response.end(request.method === 'HEAD' ? undefined : body);
+    });
+  });
+  return new Promise((resolve, reject) => {
+    server.once('error', reject);
+    server.listen(0, '127.0.0.1', () => {
+      resolve({
+        url: `http://127.0.0.1:${server.address().port}/`,
+        requests,
+        close: () =>
+          new Promise((done) => {
+            server.close(done);
+            server.closeAllConnections();
+          }),
+      });
+    });
+  });
+}
+
+module.exports = { serve };

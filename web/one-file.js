@@ -1,0 +1,69 @@
+// Writes the whole page as one HTML file, to mail or to put on a school
+// platform: the site's index.html with its style sheets, scripts and icon
+// carried inside it. Scripts are allowed by their digests instead of by
+// origin, since the file has none to name. The service worker's script is
+// left out: a single file has no site to keep.
+// Usage: node one-file.js SITE_DIR OUT.html
+'use strict';
+const crypto = require('crypto');
+const fs = require('fs');
+const path = require('path');
+
+const [site, out] = process.argv.slice(2);
+if (!out) {
+  console.error('usage: node one-file.js SITE_DIR OUT.html');
+  process.exit(2);
+}
+const LEFT_OUT = ['install.js'];
+
+function read(name) {
+  const text = fs.readFileSync(path.join(site, name), 'utf8');
+  // Any of these would end the element early or change how it is parsed.
+  for (const bad of ['</script', '<!--', '</style']) {
+    if (text.toLowerCase().includes(bad)) throw new Error(`${name} holds "${bad}": cannot be inlined`);
+  }
+  return text;
+}
+
+const digests = [];
+function allow(text) {
+  digests.push(`'sha256-${crypto.createHash('sha256').update(text, 'utf8').digest('base64')}'`);
+}
+
+let html = fs.readFileSync(path.join(site, 'index.html'), 'utf8');
+html = html.replace(/<link rel="(?:stylesheet|preload)" href="([^"]+)"(?: as="style")?>/g, (_, name) => `<style>\n${read(name)}</style>`);
+// Scripts that boot.js runs after it follow it inline here.
+html = html.replace(/<link rel="preload" href="[^"]+" as="script">\n?/g, '');
+html = html.replace(/<script (defer )?src="([^"]+)" data-then="([^"]+)"><\/script>/g, (_, defer, name, rest) =>
+  [name, ...rest.split(/\s+/)].map((script) => `<script ${defer || ''}src="${script}"></script>`).join('\n'),
+);
+html = html.replace(/<link rel="icon" href="([^"]+)" type="([^"]+)">/g, (_, name, type) => {
+  const data = fs.readFileSync(path.join(site, name)).toString('base64');
+  return `<link rel="icon" href="data:${type};base64,${data}" type="${type}">`;
+});
+// Inline scripts cannot be deferred: they stay in the order the site runs them.
+html = html.replace(/<script (?:defer )?src="([^"]+)"><\/script>\n?/g, (_, name) => {
+  if (LEFT_OUT.includes(name)) return '';
+  const text = read(name);
+  allow(text);
+  return `<script>${text}</script>\n`;
+});
+if (/<(script|link)[^>]* (src|href)="(?!data:)/.test(html)) {
+  throw new Error('index.html loads a file that one-file.js does not carry');
+}
+
+// The site's policy, without the origin it no longer has.
+html = html.replace(/(<meta http-equiv="Content-Security-Policy" content=")([^"]*)(">)/, (_, open, policy, close) => {
+  const directives = policy
+    .split(';')
+    .map((d) => d.trim().split(/\s+/))
+    .filter(([name]) => name && name !== 'manifest-src')
+    .map(([name, ...sources]) => {
+      let kept = sources.filter((s) => s !== "'self'" && s !== "'unsafe-inline'");
+      if (name === 'script-src') kept = [...digests, ...kept];
+      else if (sources.includes("'unsafe-inline'")) kept.push("'unsafe-inline'");
+      return [name, ...(kept.length ? kept : ["'none'"])].join(' ');
+    });
+  return open + directives.join('; ') + close;
+});
+fs.writeFileSync(out, html);
