@@ -7,7 +7,7 @@ FUZZ_TARGETS := fuzz_text_to_whole fuzz_key_input fuzz_calculator
 PREFIX ?= /usr/local
 # Debian packages the tests, benchmarks and fuzzers need beyond a compiler and CMake.
 TEST_PACKAGES := pkg-config libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev clang libclang-rt-14-dev \
-  clang-format locales
+  clang-format locales lintian mandoc
 # The Windows build (cross compiler, GoogleTest's sources for its unit tests)
 # and wine, which its tests run under.
 WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix googletest wine wine64
