@@ -8,9 +8,9 @@ PREFIX ?= /usr/local
 # Debian packages the tests, benchmarks and fuzzers need beyond a compiler and CMake.
 TEST_PACKAGES := pkg-config libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev clang libclang-rt-14-dev \
   clang-format locales lintian mandoc
-# The Windows build (cross compiler, GoogleTest's sources for its unit tests)
-# and wine, which its tests run under.
-WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix googletest wine wine64
+# The Windows build (cross compiler, GoogleTest's sources for its unit tests,
+# what renders the icon into an .ico) and wine, which its tests run under.
+WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix googletest librsvg2-bin icoutils wine wine64
 # What make bench measures against, beyond those: bc (cat and bash are always there).
 BENCH_PACKAGES := bc
 # The browser build: emscripten (whose emcc needs acorn, and node), the font

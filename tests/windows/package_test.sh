@@ -1,6 +1,7 @@
 #!/bin/sh
-# The ZIP that make package-windows builds: longdiv.exe and the README, no
-# DLL beside the program nor any it would need, and the program in it runs.
+# The ZIP that make package-windows builds: longdiv.exe, the README, the
+# licences and the changes, no DLL beside the program nor any it would need,
+# and the program in it runs, its version resource naming the version.
 # Arguments: the Windows build folder, a scratch folder, the version.
 set -eu
 build=$1
@@ -16,7 +17,9 @@ zip=$scratch/longdiv-$version-win64.zip
 test -f "$zip" || { echo "no $zip"; exit 1; }
 
 listed=$(cd "$scratch" && cmake -E tar tf "$zip" | grep -v '/$' | sort | tr '\n' ' ')
-expected="longdiv-$version-win64/README.md longdiv-$version-win64/longdiv.exe "
+dir=longdiv-$version-win64
+expected="$dir/LICENSE.txt $dir/NEWS.txt $dir/README.md $dir/licenses/gcc-runtime.txt"
+expected="$expected $dir/licenses/mingw-w64.txt $dir/longdiv.exe "
 if [ "$listed" != "$expected" ]; then
   echo "the ZIP holds: $listed"
   echo "expected:      $expected"
@@ -31,6 +34,16 @@ if [ "$imports" != "kernel32.dll msvcrt.dll " ]; then
   echo "longdiv.exe needs: $imports"
   exit 1
 fi
+
+windres=x86_64-w64-mingw32-windres
+resources=$("$windres" -i "$exe" -O rc)
+for value in "FileVersion\", \"$version\"" "ProductVersion\", \"$version\"" \
+    'LegalCopyright", "Copyright (c) 2026 the longdiv authors' 'RT_ICON' 'RT_MANIFEST'; do
+  case $resources in
+    *"$value"*) ;;
+    *) echo "longdiv.exe's resources lack: $value"; exit 1 ;;
+  esac
+done
 
 got=$(wine "$exe" --version)
 if [ "$got" != "longdiv $version változat" ]; then
