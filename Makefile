@@ -20,11 +20,14 @@ WEB_PACKAGES := emscripten node-acorn nodejs fonts-dejavu-core fonttools \
   $(if $(shell command -v npm),,npm)
 # The browser its tests drive.
 WEB_TEST_PACKAGES := chromium
+# What make release packs the ZIPs with.
+RELEASE_PACKAGES := zip
 # xterm.js and the test tools, as web/package-lock.json pins them.
 WEB_MODULES := web/node_modules/.installed
 
 .PHONY: run build test test-deps format-check bench bench-deps fuzz fuzz-build install package clean \
-  web web-deps web-test web-test-deps windows windows-deps windows-test package-windows
+  web web-deps web-test web-test-deps windows windows-deps windows-test package-windows \
+  release release-deps release-test
 
 run: build
 	./build/longdiv
@@ -146,5 +149,19 @@ package:
 	cmake --build --preset program-only -j $(JOBS)
 	cd build-program && cpack -G DEB
 
+# dist/: the source tarball, the Debian package, the Windows ZIP and the page,
+# built from the tarball of the commit in build-release/, and SHA256SUMS.
+release: release-deps
+	cmake/release.sh dist build-release $(JOBS)
+
+release-deps: windows-deps web-deps
+	@$(MAKE) --no-print-directory test-deps TEST_PACKAGES="$(RELEASE_PACKAGES)"
+
+# The release twice, in two folders with different umasks, time zones and
+# locales: the same bytes, and the one version in every artefact.
+release-test: release-deps
+	@$(MAKE) --no-print-directory test-deps TEST_PACKAGES="$(TEST_PACKAGES) $(WINDOWS_PACKAGES)"
+	tests/program/release_test.sh build-release-test $(JOBS)
+
 clean:
-	rm -rf build build-*
+	rm -rf build build-* dist
