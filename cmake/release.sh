@@ -37,7 +37,7 @@ rm -rf "${dist:?}"/* "$work/$name" "$work/stage"
 
 # git archive orders the members as the commit does, with the commit's time
 # and owner 0; gzip -n leaves out the name and time of its own.
-git archive --format=tar --prefix="$name/" "$commit" | gzip -9n >"$dist/$name.tar.gz"
+git -c tar.umask=0022 archive --format=tar --prefix="$name/" "$commit" | gzip -9n >"$dist/$name.tar.gz"
 tar -xzf "$dist/$name.tar.gz" -C "$work"
 src=$work/$name
 

@@ -32,7 +32,7 @@ dist=$scratch/a/dist
 version=$(sed -n 's/^project(longdiv VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 name=longdiv-$version
 said="longdiv $version változat"
-expected="$name-web.zip $name-win64.zip $name.tar.gz SHA256SUMS longdiv_${version}_$(dpkg --print-architecture).deb"
+expected="SHA256SUMS $name-web.zip $name-win64.zip $name.tar.gz longdiv_${version}_$(dpkg --print-architecture).deb"
 got=$(cd "$dist" && LC_ALL=C ls | tr '\n' ' ')
 [ "$got" = "$expected " ] || fail "dist/ holds: $got"$'\n'"expected:    $expected"
 check=$scratch/check
