@@ -49,6 +49,7 @@ test: test-deps web-test-deps windows-deps $(WEB_MODULES) format-check
 	fuzz/run.sh build-fuzz $(FUZZ_TEST_SECONDS)
 	$(MAKE) --no-print-directory web-test
 	$(MAKE) --no-print-directory windows-test
+	$(MAKE) --no-print-directory release-test
 
 # The calculator in a browser: build-web/site/, to open from disk or serve.
 web: web-deps $(WEB_MODULES)
@@ -70,8 +71,16 @@ web-test-deps:
 	@$(MAKE) --no-print-directory test-deps TEST_PACKAGES="$(WEB_PACKAGES) $(WEB_TEST_PACKAGES)"
 
 # Every C++ file as the committed .clang-format lays it out.
+# Outside a git checkout of its own (an unpacked tarball) every such file
+# under the tree.
 format-check:
-	@bad=$$(git ls-files '*.cpp' '*.h' | while read -r f; do \
+	@if [ "$$(git rev-parse --show-toplevel 2>/dev/null)" = "$(CURDIR)" ]; then \
+	  files=$$(git ls-files '*.cpp' '*.h'); \
+	else \
+	  files=$$(find . -path './build*' -prune -o -path ./web/node_modules -prune -o \
+	    \( -name '*.cpp' -o -name '*.h' \) -print); \
+	fi; \
+	bad=$$(for f in $$files; do \
 	  clang-format --dry-run --Werror "$$f" >/dev/null 2>&1 || echo "$$f"; done); \
 	if [ -n "$$bad" ]; then echo "Not formatted (clang-format -i fixes):"; echo "$$bad"; exit 1; fi
 

@@ -15,7 +15,11 @@ fail() {
   exit 1
 }
 
-repo=$(git rev-parse --show-toplevel) || fail "not in a git checkout"
+# The tree this script is in must be a git checkout of its own: an unpacked
+# tarball inside another checkout is not that checkout's release.
+repo=$(cd "$(dirname "$0")/.." && pwd)
+[ "$(git -C "$repo" rev-parse --show-toplevel 2>/dev/null)" = "$repo" ] ||
+  fail "$repo is not a git checkout: a release is made of a commit"
 cd "$repo"
 version=$(sed -n 's/^project(longdiv VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 [ -n "$version" ] || fail "no version in CMakeLists.txt's project()"
