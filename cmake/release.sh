@@ -37,7 +37,7 @@ name=longdiv-$version
 mkdir -p "$dist" "$work"
 dist=$(cd "$dist" && pwd)
 work=$(cd "$work" && pwd)
-rm -rf "${dist:?}"/* "$work/$name" "$work/stage"
+rm -rf "$dist"/longdiv-* "$dist"/longdiv_* "$dist/SHA256SUMS" "$work/$name" "$work/stage" "$work/zip"
 
 # git archive orders the members as the commit does, with the commit's time
 # and owner 0; gzip -n leaves out the name and time of its own.
