@@ -52,6 +52,8 @@ date=${BASH_REMATCH[2]}
 # The Debian package: its version, the manual page's header, the program.
 deb=$dist/longdiv_${version}_$(dpkg --print-architecture).deb
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "the package's Version: $(dpkg-deb -f "$deb" Version)"
+lintian --fail-on error,warning "$deb" >"$check/lintian.log" 2>&1 ||
+  { cat "$check/lintian.log"; fail "lintian on the released package"; }
 dpkg-deb -x "$deb" "$check/deb"
 th=$(zcat "$check/deb/usr/share/man/man1/longdiv.1.gz" | grep '^\.TH')
 [ "$th" = ".TH LONGDIV 1 \"$date\" \"longdiv $version\" \"User Commands\"" ] || fail "the manual page's header: $th"
@@ -79,6 +81,9 @@ wineserver -k 2>/dev/null || true
 unzip -q "$dist/$name-web.zip" -d "$check/web"
 page=$check/web/$name-web
 grep -qF "$said" "$page/index.html" || fail "the page does not say: $said"
+if [ -f "$page/longdiv.html" ]; then
+  grep -qF "$said" "$page/longdiv.html" || fail "the one-file page does not say: $said"
+fi
 if [ -f "$page/manifest.json" ]; then
   grep -qE "\"version\": *\"$version\"" "$page/manifest.json" || fail "the page's manifest has another version"
 fi
