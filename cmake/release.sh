@@ -17,7 +17,7 @@ fail() {
 
 # The tree this script is in must be a git checkout of its own: an unpacked
 # tarball inside another checkout is not that checkout's release.
-repo=$(cd "$(dirname "$0")/.." && pwd)
+repo=$(cd "$(dirname "$0")/.." && pwd -P)
 [ "$(git -C "$repo" rev-parse --show-toplevel 2>/dev/null)" = "$repo" ] ||
   fail "$repo is not a git checkout: a release is made of a commit"
 cd "$repo"

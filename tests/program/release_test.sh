@@ -7,7 +7,7 @@
 set -euo pipefail
 scratch=$1
 jobs=${2:-2}
-repo=$(cd "$(dirname "$0")/../.." && pwd)
+repo=$(cd "$(dirname "$0")/../.." && pwd -P)
 # An unpacked tarball has no commit to release.
 if [ "$(git -C "$repo" rev-parse --show-toplevel 2>/dev/null)" != "$repo" ]; then
   echo "SKIP: $repo is not a git checkout, so there is no release to build"
