@@ -7,11 +7,11 @@ FUZZ_TARGETS := fuzz_text_to_whole fuzz_key_input fuzz_calculator
 PREFIX ?= /usr/local
 # Debian packages the tests, benchmarks and fuzzers need beyond a compiler and CMake.
 TEST_PACKAGES := pkg-config libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev clang libclang-rt-14-dev \
-  clang-format locales
-# The Windows build (cross compiler, GoogleTest's sources for its unit tests),
-# wine, which its tests run under, and a virtual X display for the tests that
-# need a console window.
-WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix googletest wine wine64 xvfb
+  clang-format locales lintian mandoc
+# The Windows build (cross compiler, GoogleTest's sources for its unit tests,
+# what renders the icon into an .ico), wine, which its tests run under, and a
+# virtual X display for the tests that need a console window.
+WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix googletest librsvg2-bin icoutils wine wine64 xvfb
 # What make bench measures against, beyond those: bc (cat and bash are always there).
 BENCH_PACKAGES := bc
 # The browser build: emscripten (whose emcc needs acorn, and node), the font
@@ -22,11 +22,14 @@ WEB_PACKAGES := emscripten node-acorn nodejs fonts-dejavu-core fonttools librsvg
   $(if $(shell command -v npm),,npm)
 # The browser its tests drive.
 WEB_TEST_PACKAGES := chromium
+# What make release packs the ZIPs with.
+RELEASE_PACKAGES := zip
 # xterm.js and the test tools, as web/package-lock.json pins them.
 WEB_MODULES := web/node_modules/.installed
 
 .PHONY: run build test test-deps format-check bench bench-deps fuzz fuzz-build install package clean \
-  web web-deps web-test web-test-deps windows windows-deps windows-test package-windows
+  web web-deps web-test web-test-deps windows windows-deps windows-test package-windows \
+  release release-deps release-test
 
 run: build
 	./build/longdiv
@@ -48,6 +51,7 @@ test: test-deps web-test-deps windows-deps $(WEB_MODULES) format-check
 	fuzz/run.sh build-fuzz $(FUZZ_TEST_SECONDS)
 	$(MAKE) --no-print-directory web-test
 	$(MAKE) --no-print-directory windows-test
+	$(MAKE) --no-print-directory release-test
 
 # The calculator in a browser: build-web/site/, to open from disk or serve.
 web: web-deps $(WEB_MODULES)
@@ -73,8 +77,16 @@ web-test-deps:
 	@$(MAKE) --no-print-directory test-deps TEST_PACKAGES="$(WEB_PACKAGES) $(WEB_TEST_PACKAGES)"
 
 # Every C++ file as the committed .clang-format lays it out.
+# Outside a git checkout of its own (an unpacked tarball) every such file
+# under the tree.
 format-check:
-	@bad=$$(git ls-files '*.cpp' '*.h' | while read -r f; do \
+	@if [ "$$(git rev-parse --show-toplevel 2>/dev/null)" = "$(CURDIR)" ]; then \
+	  files=$$(git ls-files '*.cpp' '*.h'); \
+	else \
+	  files=$$(find . -path './build*' -prune -o -path ./web/node_modules -prune -o \
+	    \( -name '*.cpp' -o -name '*.h' \) -print); \
+	fi; \
+	bad=$$(for f in $$files; do \
 	  clang-format --dry-run --Werror "$$f" >/dev/null 2>&1 || echo "$$f"; done); \
 	if [ -n "$$bad" ]; then echo "Not formatted (clang-format -i fixes):"; echo "$$bad"; exit 1; fi
 
@@ -156,5 +168,19 @@ package:
 	cmake --build --preset program-only -j $(JOBS)
 	cd build-program && cpack -G DEB
 
+# dist/: the source tarball, the Debian package, the Windows ZIP and the page,
+# built from the tarball of the commit in build-release/, and SHA256SUMS.
+release: release-deps
+	cmake/release.sh dist build-release $(JOBS)
+
+release-deps: windows-deps web-deps
+	@$(MAKE) --no-print-directory test-deps TEST_PACKAGES="$(RELEASE_PACKAGES)"
+
+# The release twice, in two folders with different umasks, time zones and
+# locales: the same bytes, and the one version in every artefact.
+release-test: release-deps
+	@$(MAKE) --no-print-directory test-deps TEST_PACKAGES="$(TEST_PACKAGES) $(WINDOWS_PACKAGES)"
+	tests/program/release_test.sh build-release-test $(JOBS)
+
 clean:
-	rm -rf build build-*
+	rm -rf build build-* dist

@@ -8,13 +8,38 @@ endif()
 install(TARGETS longdiv RUNTIME DESTINATION bin)
 include(GNUInstallDirs)
 
-# The page in the source tree stays readable with `man -l`; the installed one
-# carries the version.
-configure_file(${PROJECT_SOURCE_DIR}/docs/longdiv.1 ${PROJECT_BINARY_DIR}/longdiv.1 @ONLY)
-install(FILES ${PROJECT_BINARY_DIR}/longdiv.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-
 set(LONGDIV_PACKAGE_MAINTAINER "longdiv maintainers <longdiv@example.org>"
     CACHE STRING "Maintainer field of the Debian package")
+
+# The manual page is dated by the release it belongs to, the newest section of
+# NEWS.md ("## 1.0.0 (2026-12-24)"), so that a build at any time gives the
+# same page.
+file(STRINGS ${PROJECT_SOURCE_DIR}/NEWS.md LONGDIV_NEWS_HEADING REGEX "^## " LIMIT_COUNT 1)
+if(NOT LONGDIV_NEWS_HEADING MATCHES "^## ([0-9.]+) \\(([0-9]+-[0-9]+-[0-9]+)\\)$")
+  message(FATAL_ERROR "NEWS.md: the newest section is not \"## VERSION (YYYY-MM-DD)\"")
+endif()
+set(LONGDIV_RELEASE_DATE ${CMAKE_MATCH_2})
+
+# The page in the source tree stays readable with `man -l`; the installed one
+# carries the version and the date. Installed compressed, with no name or
+# time in the gzip header, as the package wants; so is NEWS.md, in the form
+# of a Debian changelog.
+set(docs ${PROJECT_BINARY_DIR}/docs)
+configure_file(${PROJECT_SOURCE_DIR}/docs/longdiv.1 ${docs}/longdiv.1 @ONLY)
+add_custom_command(OUTPUT ${docs}/longdiv.1.gz
+  COMMAND gzip -9n -c ${docs}/longdiv.1 > ${docs}/longdiv.1.gz
+  DEPENDS ${docs}/longdiv.1)
+add_custom_command(OUTPUT ${docs}/changelog.gz
+  COMMAND ${CMAKE_COMMAND} -DNEWS=${PROJECT_SOURCE_DIR}/NEWS.md -DOUT=${docs}/changelog
+          -DMAINTAINER=${LONGDIV_PACKAGE_MAINTAINER}
+          -P ${PROJECT_SOURCE_DIR}/cmake/news_to_changelog.cmake
+  COMMAND gzip -9n -c ${docs}/changelog > ${docs}/changelog.gz
+  DEPENDS ${PROJECT_SOURCE_DIR}/NEWS.md ${PROJECT_SOURCE_DIR}/cmake/news_to_changelog.cmake
+  VERBATIM)
+add_custom_target(longdiv_docs ALL DEPENDS ${docs}/longdiv.1.gz ${docs}/changelog.gz)
+install(FILES ${docs}/longdiv.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${docs}/changelog.gz ${PROJECT_SOURCE_DIR}/cmake/debian/copyright
+        DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME longdiv)

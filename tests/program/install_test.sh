@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# `cmake --install` into a scratch prefix: exactly the program and its manual
-# page, the program runs from there, and the page is valid man(7).
+# `cmake --install` into a scratch prefix: exactly the program, its manual
+# page and its documents, the program runs from there, and the page is valid
+# man(7), dated and carrying the version.
 #   install_test.sh BUILD_DIR SCRATCH_DIR VERSION
 set -euo pipefail
 build=$1
@@ -19,7 +20,8 @@ prefix=$scratch/prefix
 cmake --install "$build" --prefix "$prefix" >"$scratch/install.log"
 
 files=$(cd "$prefix" && find . ! -type d | sort)
-expected=$'./bin/longdiv\n./share/man/man1/longdiv.1'
+expected=$'./bin/longdiv\n./share/doc/longdiv/changelog.gz\n./share/doc/longdiv/copyright'
+expected+=$'\n./share/man/man1/longdiv.1.gz'
 [ "$files" = "$expected" ] || fail "installed files:"$'\n'"$files"$'\n'"expected:"$'\n'"$expected"
 [ -x "$prefix/bin/longdiv" ] || fail "bin/longdiv is not executable"
 
@@ -28,8 +30,15 @@ got=$("$prefix/bin/longdiv" --version)
 got=$(printf '172:19\n' | "$prefix/bin/longdiv" | head -n 1)
 [ "$got" = "172:19=9,052631578947368" ] || fail "batch run gave: $got"
 
-page=$prefix/share/man/man1/longdiv.1
-grep -q "^\.TH LONGDIV 1 .*\"longdiv $version\"" "$page" || fail "the page's .TH does not name version $version"
+page=$scratch/longdiv.1
+zcat "$prefix/share/man/man1/longdiv.1.gz" >"$page"
+grep -qE "^\.TH LONGDIV 1 \"[0-9]{4}-[0-9]{2}-[0-9]{2}\" \"longdiv $version\"" "$page" ||
+  fail "the page's .TH lacks the date or version $version: $(grep '^\.TH' "$page")"
+if command -v mandoc >/dev/null; then
+  lint=$(mandoc -T lint "$page" 2>&1) || fail "mandoc -T lint:"$'\n'"$lint"
+else
+  echo "mandoc not found: the page is not linted"
+fi
 if command -v groff >/dev/null; then
   warnings=$(groff -man -Tutf8 -ww -z "$page" 2>&1)
   [ -z "$warnings" ] || fail "groff warns about the page:"$'\n'"$warnings"

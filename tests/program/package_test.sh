@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The Debian package: CPack builds it, its control fields and file list are as
-# meant, and the program runs once unpacked into a scratch root.
+# The Debian package: CPack builds it, lintian finds nothing to warn about,
+# its control fields and file list are as meant, and the program runs once
+# unpacked into a scratch root.
 #   package_test.sh BUILD_DIR SCRATCH_DIR VERSION
 set -euo pipefail
 build=$1
@@ -13,7 +14,7 @@ fail() {
   exit 1
 }
 
-for tool in cpack dpkg-deb dpkg-shlibdeps; do
+for tool in cpack dpkg-deb dpkg-shlibdeps lintian readelf; do
   command -v "$tool" >/dev/null || { echo "SKIP: no $tool here"; exit 77; }
 done
 
@@ -28,10 +29,14 @@ deb=${debs[0]}
 arch=$(dpkg --print-architecture)
 [ "$(basename "$deb")" = "longdiv_${version}_$arch.deb" ] || fail "package file $(basename "$deb")"
 
+lintian --fail-on error,warning "$deb" >"$scratch/lintian.log" 2>&1 ||
+  { cat "$scratch/lintian.log"; fail "lintian"; }
+
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = longdiv ] || fail "Package: $(field Package)"
 [ "$(field Version)" = "$version" ] || fail "Version: $(field Version)"
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
+[ "$(field Section)" = math ] || fail "Section: $(field Section)"
 # Computed from the binary, so the C runtime is in it (the little of the C++
 # runtime it uses is linked into the program).
 depends=$(field Depends)
@@ -41,11 +46,16 @@ for library in libc6; do
 done
 
 files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sort)
-expected=$'./usr/bin/longdiv\n./usr/share/man/man1/longdiv.1'
+expected=$'./usr/bin/longdiv\n./usr/share/doc/longdiv/changelog.gz\n./usr/share/doc/longdiv/copyright'
+expected+=$'\n./usr/share/man/man1/longdiv.1.gz'
 [ "$files" = "$expected" ] || fail "package files:"$'\n'"$files"$'\n'"expected:"$'\n'"$expected"
 
 root=$scratch/root
 dpkg-deb -x "$deb" "$root"
+# Stripped, yet its build id kept, so that a debugger finds the symbols.
+readelf -n "$root/usr/bin/longdiv" | grep -q 'Build ID' || fail "the program has no build id"
+head=$(zcat "$root/usr/share/doc/longdiv/changelog.gz" | head -n 1)
+[ "$head" = "longdiv ($version) unstable; urgency=medium" ] || fail "changelog begins: $head"
 got=$("$root/usr/bin/longdiv" --version)
 [ "$got" = "longdiv $version változat" ] || fail "--version gave: $got"
 got=$(printf '172:19\n' | "$root/usr/bin/longdiv" | head -n 1)

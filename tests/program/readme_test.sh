@@ -19,6 +19,7 @@ skip_reason() {
   case $1 in
     "make test"*) echo "the test suite itself, which runs this test: it would recurse" ;;
     sudo\ *) echo "changes the system; the package test installs into a scratch root" ;;
+    "make release"* | "cd dist"*) echo "needs a git checkout, which the copy is not; make release-test runs it" ;;
     *) return 1 ;;
   esac
 }

@@ -1,7 +1,8 @@
 #!/bin/sh
-# The ZIP that make package-windows builds: longdiv.exe and OLVASSEL.txt as
-# Notepad reads it, no DLL beside the program nor any it would need, and the
-# program in it runs.
+# The ZIP that make package-windows builds: longdiv.exe, OLVASSEL.txt, the
+# licences and the changes, the texts as Notepad reads them, no DLL beside the
+# program nor any it would need, and the program in it runs, its version
+# resource naming the version.
 # Arguments: the Windows build folder, a scratch folder, the version.
 set -eu
 build=$1
@@ -17,7 +18,9 @@ zip=$scratch/longdiv-$version-win64.zip
 test -f "$zip" || { echo "no $zip"; exit 1; }
 
 listed=$(cd "$scratch" && cmake -E tar tf "$zip" | grep -v '/$' | sort | tr '\n' ' ')
-expected="longdiv-$version-win64/OLVASSEL.txt longdiv-$version-win64/longdiv.exe "
+dir=longdiv-$version-win64
+expected="$dir/LICENSE.txt $dir/NEWS.txt $dir/OLVASSEL.txt $dir/licenses/gcc-runtime.txt"
+expected="$expected $dir/licenses/mingw-w64.txt $dir/longdiv.exe "
 if [ "$listed" != "$expected" ]; then
   echo "the ZIP holds: $listed"
   echo "expected:      $expected"
@@ -50,6 +53,16 @@ if [ "$imports" != "kernel32.dll msvcrt.dll " ]; then
   echo "longdiv.exe needs: $imports"
   exit 1
 fi
+
+windres=x86_64-w64-mingw32-windres
+resources=$("$windres" -i "$exe" -O rc)
+for value in "FileVersion\", \"$version\"" "ProductVersion\", \"$version\"" \
+    'LegalCopyright", "Copyright (c) 2026 the longdiv authors' 'RT_ICON' 'RT_MANIFEST'; do
+  case $resources in
+    *"$value"*) ;;
+    *) echo "longdiv.exe's resources lack: $value"; exit 1 ;;
+  esac
+done
 
 got=$(wine "$exe" --version)
 if [ "$got" != "longdiv $version változat" ]; then

@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# make release twice, of the same commit, in two folders, at two times, with
+# different umasks, time zones and locales around it: dist/ must come out byte
+# for byte the same. Then every artefact must show the one version of
+# CMakeLists.txt's project(), and the tarball must build and run as it is.
+#   release_test.sh SCRATCH_DIR [JOBS]
+set -euo pipefail
+scratch=$1
+jobs=${2:-2}
+repo=$(cd "$(dirname "$0")/../.." && pwd -P)
+# An unpacked tarball has no commit to release.
+if [ "$(git -C "$repo" rev-parse --show-toplevel 2>/dev/null)" != "$repo" ]; then
+  echo "SKIP: $repo is not a git checkout, so there is no release to build"
+  exit 0
+fi
+cd "$repo"
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+rm -rf "$scratch"
+mkdir -p "$scratch"
+scratch=$(cd "$scratch" && pwd)
+
+(umask 022 && TZ=UTC LANG=C.UTF-8 cmake/release.sh "$scratch/a/dist" "$scratch/a/work" "$jobs")
+sleep 2
+(umask 077 && TZ=Pacific/Kiritimati LANG=POSIX \
+  cmake/release.sh "$scratch/second/dist" "$scratch/second/build/work" "$jobs")
+if ! diff -u "$scratch/a/dist/SHA256SUMS" "$scratch/second/dist/SHA256SUMS"; then
+  fail "two builds of the release differ (diffoscope shows where)"
+fi
+(cd "$scratch/a/dist" && sha256sum --quiet -c SHA256SUMS) || fail "SHA256SUMS does not match dist/"
+
+dist=$scratch/a/dist
+version=$(sed -n 's/^project(longdiv VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+name=longdiv-$version
+said="longdiv $version változat"
+expected="SHA256SUMS $name-web.zip $name-win64.zip $name.tar.gz longdiv_${version}_$(dpkg --print-architecture).deb"
+got=$(cd "$dist" && LC_ALL=C ls | tr '\n' ' ')
+[ "$got" = "$expected " ] || fail "dist/ holds: $got"$'\n'"expected:    $expected"
+check=$scratch/check
+mkdir -p "$check"
+
+# NEWS.md's newest section is this version, and its date dates the manual page.
+heading=$(grep -m1 '^## ' NEWS.md)
+[[ $heading =~ ^##\ ([0-9.]+)\ \(([0-9-]+)\)$ ]] || fail "NEWS.md's newest section: $heading"
+[ "${BASH_REMATCH[1]}" = "$version" ] || fail "NEWS.md's newest section is ${BASH_REMATCH[1]}"
+date=${BASH_REMATCH[2]}
+
+# The Debian package: its version, the manual page's header, the program.
+deb=$dist/longdiv_${version}_$(dpkg --print-architecture).deb
+[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "the package's Version: $(dpkg-deb -f "$deb" Version)"
+lintian --fail-on error,warning "$deb" >"$check/lintian.log" 2>&1 ||
+  { cat "$check/lintian.log"; fail "lintian on the released package"; }
+dpkg-deb -x "$deb" "$check/deb"
+th=$(zcat "$check/deb/usr/share/man/man1/longdiv.1.gz" | grep '^\.TH')
+[ "$th" = ".TH LONGDIV 1 \"$date\" \"longdiv $version\" \"User Commands\"" ] || fail "the manual page's header: $th"
+[ "$("$check/deb/usr/bin/longdiv" --version)" = "$said" ] || fail "the package's program says another version"
+
+# The Windows ZIP: the version resource, the manifest, the program itself.
+unzip -q "$dist/$name-win64.zip" -d "$check/win"
+exe=$check/win/$name-win64/longdiv.exe
+resources=$(x86_64-w64-mingw32-windres -i "$exe" -O rc)
+for value in "FileVersion\", \"$version\"" "ProductVersion\", \"$version\"" \
+    "assemblyIdentity type=\"\"win32\"\" name=\"\"longdiv\"\" version=\"\"$version.0\"\""; do
+  grep -qF -- "$value" <<<"$resources" || fail "longdiv.exe's resources lack: $value"
+done
+numeric="${version//./, }, 0"
+for field in FILEVERSION PRODUCTVERSION; do
+  grep -qxF " $field $numeric" <<<"$resources" || fail "longdiv.exe's $field is not $numeric"
+done
+export WINEPREFIX WINEDEBUG=-all
+WINEPREFIX=$(mktemp -d "$check/wine.XXXXXX")
+got=$(DISPLAY='' wine "$exe" --version 2>/dev/null) || fail "longdiv.exe --version under wine failed"
+wineserver -k 2>/dev/null || true
+[ "$got" = "$said" ] || fail "longdiv.exe --version gave: $got"
+
+# The page: its version line, and the manifest where the page has one.
+unzip -q "$dist/$name-web.zip" -d "$check/web"
+page=$check/web/$name-web
+grep -qF "$said" "$page/index.html" || fail "the page does not say: $said"
+if [ -f "$page/longdiv.html" ]; then
+  grep -qF "$said" "$page/longdiv.html" || fail "the one-file page does not say: $said"
+fi
+if [ -f "$page/manifest.json" ]; then
+  grep -qE "\"version\": *\"$version\"" "$page/manifest.json" || fail "the page's manifest has another version"
+fi
+for license in longdiv xterm addon-webgl dejavu-fonts emscripten; do
+  [ -s "$page/licenses/$license.txt" ] || fail "the page lacks licenses/$license.txt"
+done
+
+# The tarball as a newcomer gets it: make run builds and runs the program.
+tar -xzf "$dist/$name.tar.gz" -C "$check"
+got=$(cd "$check/$name" && printf '172:19\n' | env -u MAKEFLAGS -u MAKELEVEL make run JOBS="$jobs" 2>&1) ||
+  fail "make run in the unpacked tarball failed:"$'\n'"$got"
+grep -qxF "172:19=9,052631578947368" <<<"$got" || fail "make run in the unpacked tarball gave:"$'\n'"$got"
+echo "ok: the release of $version, twice the same:"
+cat "$dist/SHA256SUMS"
