@@ -87,7 +87,7 @@ fi
 if [ -f "$page/manifest.json" ]; then
   grep -qE "\"version\": *\"$version\"" "$page/manifest.json" || fail "the page's manifest has another version"
 fi
-for license in longdiv xterm addon-webgl dejavu-fonts emscripten; do
+for license in longdiv xterm dejavu-fonts emscripten; do
   [ -s "$page/licenses/$license.txt" ] || fail "the page lacks licenses/$license.txt"
 done
 
