@@ -209,12 +209,7 @@ bool BatchDevice::InputLeft() const {
 
 void BatchDevice::ReportSkippedInput() {
   Encode(kSkippedHead);
-  std::array<char, 20> digits{};  // enough for any 64-bit number
-  std::size_t count = 0;
-  for (std::uint64_t n = lineNumber_; count == 0 || n > 0; n /= 10) {
-    digits[count++] = static_cast<char>('0' + n % 10);
-  }
-  while (count > 0) Emit(std::string_view(&digits[--count], 1));
+  Emit(std::to_string(lineNumber_));
   Encode(kSkippedTail);
   Emit("\n");
   Flush(err_);
