@@ -177,9 +177,10 @@ release-deps: windows-deps web-deps
 	@$(MAKE) --no-print-directory test-deps TEST_PACKAGES="$(RELEASE_PACKAGES)"
 
 # The release twice, in two folders with different umasks, time zones and
-# locales: the same bytes, and the one version in every artefact.
+# locales: the same bytes, and the one version in every artefact. unzip opens
+# the ZIPs; zip only recommends it.
 release-test: release-deps
-	@$(MAKE) --no-print-directory test-deps TEST_PACKAGES="$(TEST_PACKAGES) $(WINDOWS_PACKAGES)"
+	@$(MAKE) --no-print-directory test-deps TEST_PACKAGES="$(TEST_PACKAGES) $(WINDOWS_PACKAGES) unzip"
 	tests/program/release_test.sh build-release-test $(JOBS)
 
 clean:

@@ -28,8 +28,18 @@ find_file(LONGDIV_MINGW_LICENSE copyright PATHS /usr/share/doc/mingw-w64-x86-64-
 find_file(LONGDIV_GCC_RUNTIME_LICENSE copyright
           PATHS /usr/share/doc/gcc-mingw-w64-x86-64-posix-runtime REQUIRED
           NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
-install(FILES ${LONGDIV_MINGW_LICENSE} DESTINATION licenses RENAME mingw-w64.txt)
-install(FILES ${LONGDIV_GCC_RUNTIME_LICENSE} DESTINATION licenses RENAME gcc-runtime.txt)
+# The same Notepads read them, so they get the mark and CR LF too, but
+# nothing filled in: they are shipped word for word.
+function(longdiv_windows_license source name)
+  file(READ ${source} content)
+  string(REPLACE "\n" "\r\n" content "${content}")
+  set(shipped ${PROJECT_BINARY_DIR}/windows-texts/licenses/${name}.txt)
+  file(WRITE ${shipped} "${utf8_mark}${content}")
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
+  install(FILES ${shipped} DESTINATION licenses)
+endfunction()
+longdiv_windows_license(${LONGDIV_MINGW_LICENSE} mingw-w64)
+longdiv_windows_license(${LONGDIV_GCC_RUNTIME_LICENSE} gcc-runtime)
 
 set(CPACK_GENERATOR ZIP)
 set(CPACK_PACKAGE_NAME longdiv)

@@ -49,6 +49,18 @@ heading=$(grep -m1 '^## ' NEWS.md)
 [ "${BASH_REMATCH[1]}" = "$version" ] || fail "NEWS.md's newest section is ${BASH_REMATCH[1]}"
 date=${BASH_REMATCH[2]}
 
+# The page's npm files ship in the tarball: no version of their own to drift
+# from project(), and the licence of LICENSE, not npm's "UNLICENSED".
+node -e '
+  for (const file of process.argv.slice(1)) {
+    const json = JSON.parse(require("fs").readFileSync(file, "utf8"));
+    const root = json.packages ? json.packages[""] : json;
+    if (json.version !== undefined || root.version !== undefined || root.license !== "MIT") {
+      console.error(`${file}: version ${json.version ?? root.version}, licence ${root.license}`);
+      process.exit(1);
+    }
+  }' web/package.json web/package-lock.json || fail "the page's npm files disagree with project() or LICENSE"
+
 # The Debian package: its version, the manual page's header, the program.
 deb=$dist/longdiv_${version}_$(dpkg --print-architecture).deb
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "the package's Version: $(dpkg-deb -f "$deb" Version)"

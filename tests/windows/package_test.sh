@@ -29,22 +29,25 @@ fi
 
 (cd "$scratch" && cmake -E tar xf "$zip")
 exe=$scratch/longdiv-$version-win64/longdiv.exe
-text=$scratch/longdiv-$version-win64/OLVASSEL.txt
-# UTF-8 with the byte-order mark, every line ended by CR LF and no other CR,
-# the version filled in.
-if [ "$(head -c 3 "$text" | od -An -tx1 | tr -d ' \n')" != efbbbf ]; then
-  echo "OLVASSEL.txt does not begin with the UTF-8 byte-order mark"
-  exit 1
-fi
-iconv -f UTF-8 -t UTF-8 "$text" >/dev/null || { echo "OLVASSEL.txt is not UTF-8"; exit 1; }
-lines=$(tr -cd '\n' <"$text" | wc -c)
-crs=$(tr -cd '\r' <"$text" | wc -c)
-crlfs=$(grep -c "$(printf '\r')\$" "$text" || true)
-if [ "$lines" -eq 0 ] || [ "$crs" -ne "$lines" ] || [ "$crlfs" -ne "$lines" ] ||
-  [ "$(tail -c 1 "$text" | od -An -tx1 | tr -d ' \n')" != 0a ]; then
-  echo "OLVASSEL.txt: $lines LF, $crs CR, $crlfs lines ending in CR LF"
-  exit 1
-fi
+# Every text, the licences too: UTF-8 with the byte-order mark, every line
+# ended by CR LF and no other CR.
+for text in $(cd "$scratch" && find "$dir" -name '*.txt' | sort); do
+  file=$scratch/$text
+  if [ "$(head -c 3 "$file" | od -An -tx1 | tr -d ' \n')" != efbbbf ]; then
+    echo "$text does not begin with the UTF-8 byte-order mark"
+    exit 1
+  fi
+  iconv -f UTF-8 -t UTF-8 "$file" >/dev/null || { echo "$text is not UTF-8"; exit 1; }
+  lines=$(tr -cd '\n' <"$file" | wc -c)
+  crs=$(tr -cd '\r' <"$file" | wc -c)
+  crlfs=$(grep -c "$(printf '\r')\$" "$file" || true)
+  if [ "$lines" -eq 0 ] || [ "$crs" -ne "$lines" ] || [ "$crlfs" -ne "$lines" ] ||
+    [ "$(tail -c 1 "$file" | od -An -tx1 | tr -d ' \n')" != 0a ]; then
+    echo "$text: $lines LF, $crs CR, $crlfs lines ending in CR LF"
+    exit 1
+  fi
+done
+text=$scratch/$dir/OLVASSEL.txt
 grep -q "longdiv $version " "$text" || { echo "OLVASSEL.txt lacks the version"; exit 1; }
 
 # Windows' own libraries only: nothing of the compiler's runtime.
