@@ -2,7 +2,8 @@
 // platform: the site's index.html with its style sheets, scripts and icon
 // carried inside it. Scripts are allowed by their digests instead of by
 // origin, since the file has none to name. The service worker's script is
-// left out: a single file has no site to keep.
+// left out: a single file has no site to keep. The licences of the site's
+// licenses/ folder come along in a comment.
 // Usage: node one-file.js SITE_DIR OUT.html
 'use strict';
 const crypto = require('crypto');
@@ -66,4 +67,21 @@ html = html.replace(/(<meta http-equiv="Content-Security-Policy" content=")([^"]
     });
   return open + directives.join('; ') + close;
 });
+// The licences of what the page carries travel with it, as the site's
+// licenses/ folder does beside the site: a file mailed alone keeps them.
+function licences() {
+  const dir = path.join(site, 'licenses');
+  if (!fs.existsSync(dir)) return '';
+  const names = fs.readdirSync(dir).filter((name) => name.endsWith('.txt')).sort();
+  const texts = names.map((name) => {
+    const text = fs.readFileSync(path.join(dir, name), 'utf8');
+    // Either would end the comment early.
+    for (const bad of ['-->', '--!>']) {
+      if (text.includes(bad)) throw new Error(`licenses/${name} holds "${bad}": cannot be carried`);
+    }
+    return `== ${name} ==\n\n${text.trimEnd()}\n`;
+  });
+  return `<!--\nThe licences of what this page carries:\n\n${texts.join('\n')}-->\n`;
+}
+html = html.replace('</body>', () => licences() + '</body>');
 fs.writeFileSync(out, html);

@@ -23,6 +23,7 @@ function build(files) {
   const site = fs.mkdtempSync(path.join(os.tmpdir(), 'longdiv-one-file-'));
   try {
     for (const [name, text] of Object.entries({ 'index.html': PAGE, 'a.css': 'p {}\n', 'a.js': '1;\n', ...files })) {
+      fs.mkdirSync(path.dirname(path.join(site, name)), { recursive: true });
       fs.writeFileSync(path.join(site, name), text);
     }
     const out = path.join(site, 'out.html');
@@ -55,4 +56,20 @@ test('what would break the written page stops the build', async (t) => {
       assert.match(stderr, message);
     });
   }
+});
+
+test('the licences of the site travel in the page, and one that would end their comment stops the build', async (t) => {
+  const licences = (text) => ({ 'licenses/b.txt': 'The B licence.\n', 'licenses/a.txt': text });
+  await t.test('carried, in the order of their names, inside the body', () => {
+    const { status, html } = build(licences('The A licence.\n'));
+    assert.equal(status, 0);
+    const comment = html.slice(html.indexOf('<!--'), html.indexOf('-->') + 3);
+    assert.ok(comment.indexOf('== a.txt ==\n\nThe A licence.') < comment.indexOf('== b.txt ==\n\nThe B licence.'));
+    assert.ok(html.indexOf('-->') < html.indexOf('</body>'));
+  });
+  await t.test('a text that would end the comment', () => {
+    const { status, stderr } = build(licences('see <!-- here -->\n'));
+    assert.notEqual(status, 0);
+    assert.match(stderr, /cannot be carried/);
+  });
 });
