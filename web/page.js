@@ -104,7 +104,7 @@
     allowProposedApi: true,
   });
   window.term = term;
-  const stepsPanel = createLongdivStepsPanel(term, document.getElementById('steps'), reader);
+  const stepsPanel = createLongdivStepsPanel(term, document.getElementById('steps'), reader, reveal);
   window.longdivStepsPanel = stepsPanel;
 
   // The text of the screen, blank rows left out, read out whenever the
@@ -285,6 +285,25 @@
     const top = nearest(viewTop, viewHeight, cell.top - cellHeight, cell.top + 2 * cellHeight);
     if (top !== viewTop) window.scrollBy(0, top - viewTop);
   }
+  // A chosen step's cells, brought into the box's shown part: where the box
+  // pans, it has followed the cursor, often far from them.
+  function reveal(cells) {
+    const screen = box.querySelector('.xterm-screen');
+    if (!screen || screen.offsetWidth === 0 || cells.length === 0) return;
+    const cellWidth = screen.offsetWidth / COLUMNS;
+    const cellHeight = screen.offsetHeight / ROWS;
+    const frame = box.getBoundingClientRect();
+    const shown = screen.getBoundingClientRect();
+    const left = shown.left - frame.left - box.clientLeft + box.scrollLeft;
+    const top = shown.top - frame.top - box.clientTop + box.scrollTop;
+    const columns = cells.map((cell) => cell.column - 1);
+    const rows = cells.map((cell) => cell.row - 1);
+    const from = (edge, size, at) => edge + Math.min(...at) * size;
+    const to = (edge, size, at) => edge + (Math.max(...at) + 1) * size;
+    box.scrollLeft = nearest(box.scrollLeft, box.clientWidth, from(left, cellWidth, columns), to(left, cellWidth, columns));
+    box.scrollTop = nearest(box.scrollTop, box.clientHeight, from(top, cellHeight, rows), to(top, cellHeight, rows));
+  }
+
   // A soft keyboard shrinks the visual viewport at scale 1; a pinch zooms it,
   // and the one who zooms chooses what to look at.
   const view = window.visualViewport;
