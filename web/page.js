@@ -104,6 +104,10 @@
     allowProposedApi: true,
   });
   window.term = term;
+  // Tab and Shift-Tab move the keyboard through the page, as on any page:
+  // sent to the program, which ignores them in a line, they would hold it in
+  // the terminal for good, out of reach of the buttons and the steps.
+  term.attachCustomKeyEventHandler((event) => event.key !== 'Tab' || event.ctrlKey || event.altKey || event.metaKey);
   const stepsPanel = createLongdivStepsPanel(term, document.getElementById('steps'), reader, reveal);
   window.longdivStepsPanel = stepsPanel;
 
