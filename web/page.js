@@ -302,8 +302,9 @@
     const top = shown.top - frame.top - box.clientTop + box.scrollTop;
     const columns = cells.map((cell) => cell.column - 1);
     const rows = cells.map((cell) => cell.row - 1);
-    const from = (edge, size, at) => edge + Math.min(...at) * size;
-    const to = (edge, size, at) => edge + (Math.max(...at) + 1) * size;
+    // With a little of what surrounds them, as the cursor has.
+    const from = (edge, size, at) => edge + (Math.min(...at) - 4) * size;
+    const to = (edge, size, at) => edge + (Math.max(...at) + 5) * size;
     box.scrollLeft = nearest(box.scrollLeft, box.clientWidth, from(left, cellWidth, columns), to(left, cellWidth, columns));
     box.scrollTop = nearest(box.scrollTop, box.clientHeight, from(top, cellHeight, rows), to(top, cellHeight, rows));
   }
