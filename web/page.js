@@ -104,7 +104,11 @@
     allowProposedApi: true,
   });
   window.term = term;
-  const stepsPanel = createLongdivStepsPanel(term, document.getElementById('steps'), reader);
+  // Tab and Shift-Tab move the keyboard through the page, as on any page:
+  // sent to the program, which ignores them in a line, they would hold it in
+  // the terminal for good, out of reach of the buttons and the steps.
+  term.attachCustomKeyEventHandler((event) => event.key !== 'Tab' || event.ctrlKey || event.altKey || event.metaKey);
+  const stepsPanel = createLongdivStepsPanel(term, document.getElementById('steps'), reader, reveal);
   window.longdivStepsPanel = stepsPanel;
 
   // The text of the screen, blank rows left out, read out whenever the
@@ -285,6 +289,26 @@
     const top = nearest(viewTop, viewHeight, cell.top - cellHeight, cell.top + 2 * cellHeight);
     if (top !== viewTop) window.scrollBy(0, top - viewTop);
   }
+  // A chosen step's cells, brought into the box's shown part: where the box
+  // pans, it has followed the cursor, often far from them.
+  function reveal(cells) {
+    const screen = box.querySelector('.xterm-screen');
+    if (!screen || screen.offsetWidth === 0 || cells.length === 0) return;
+    const cellWidth = screen.offsetWidth / COLUMNS;
+    const cellHeight = screen.offsetHeight / ROWS;
+    const frame = box.getBoundingClientRect();
+    const shown = screen.getBoundingClientRect();
+    const left = shown.left - frame.left - box.clientLeft + box.scrollLeft;
+    const top = shown.top - frame.top - box.clientTop + box.scrollTop;
+    const columns = cells.map((cell) => cell.column - 1);
+    const rows = cells.map((cell) => cell.row - 1);
+    // With a little of what surrounds them, as the cursor has.
+    const from = (edge, size, at) => edge + (Math.min(...at) - 4) * size;
+    const to = (edge, size, at) => edge + (Math.max(...at) + 5) * size;
+    box.scrollLeft = nearest(box.scrollLeft, box.clientWidth, from(left, cellWidth, columns), to(left, cellWidth, columns));
+    box.scrollTop = nearest(box.scrollTop, box.clientHeight, from(top, cellHeight, rows), to(top, cellHeight, rows));
+  }
+
   // A soft keyboard shrinks the visual viewport at scale 1; a pinch zooms it,
   // and the one who zooms chooses what to look at.
   const view = window.visualViewport;

@@ -38,7 +38,9 @@
     return runs;
   }
 
-  function createStepsPanel(term, box, reader) {
+  // reveal(cells), if given, is told the cells of a chosen step, to bring
+  // them into view.
+  function createStepsPanel(term, box, reader, reveal) {
     const details = document.createElement('details');
     details.open = rememberedOpen();
     const summary = document.createElement('summary');
@@ -81,6 +83,7 @@
       const buttons = list.querySelectorAll('button');
       buttons.forEach((button, i) => button.setAttribute('aria-pressed', String(i === index)));
       mark(steps[index].cells);
+      if (reveal) reveal(steps[index].cells);
       reader.textContent = steps[index].text;
     }
 

@@ -154,6 +154,23 @@ test('the page from file:// runs the calculator as a person uses it', async (t) 
     assert.deepEqual(await page.evaluate(() => window.longdivStepsPanel.marked()), []);
   });
 
+  await t.test('Tab takes the keyboard from the terminal to the steps, and the division stays', async () => {
+    await page.keyboard.type('172:19');
+    await page.keyboard.press('Enter');
+    await waitForRow(page, 24, 'ends', 'A folytatáshoz nyomj meg 1 billentyut!');
+    const first = await page.$eval('#steps li button', (button) => button.textContent);
+    const focused = () => page.evaluate(() => document.activeElement.textContent);
+    for (let tabs = 0; tabs < 20 && (await focused()) !== first; tabs++) await page.keyboard.press('Tab');
+    assert.equal(await focused(), first);
+    await page.keyboard.press('ArrowDown');
+    await page.keyboard.press('ArrowDown');
+    assert.ok((await page.evaluate(() => window.longdivStepsPanel.marked())).length > 0);
+    await waitForRow(page, 24, 'ends', 'A folytatáshoz nyomj meg 1 billentyut!');
+    await page.evaluate(() => window.term.focus());
+    await page.keyboard.press('x');
+    await waitForPrompt(page);
+  });
+
   await t.test('a divisor that is no number: the warning in light red, its tone, then the prompt', async () => {
     await page.keyboard.type('abc');
     await page.keyboard.press('Enter');

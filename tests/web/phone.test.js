@@ -126,6 +126,34 @@ test('a phone: the box pans with a finger to what it cannot show', async (t) => 
   await page.waitForFunction(() => document.getElementById('terminal').scrollLeft > 100, { timeout: TIMEOUT });
 });
 
+// After a division the box follows the cursor to the bottom right, far from
+// the first steps' cells: a tapped step must bring its marks into view.
+test('a phone: a tapped step shows its marked cells in the box', async (t) => {
+  const { browser, close } = await launch();
+  t.after(close);
+  const { page } = await openSite(browser, PORTRAIT);
+  await toPrompt(page);
+  await press(page, ['172:19', 'Enter']);
+  await SCHOOL_SCREENS[1].wait(page);
+  const count = await page.$$eval('#steps li button', (buttons) => buttons.length);
+  // The first step that takes a digit, and the last (the two after it, the
+  // stop and the result, mark nothing).
+  for (const n of [3, count - 2]) {
+    await (await page.$(`#steps li:nth-child(${n}) button`)).tap();
+    await page.waitForFunction(() => document.querySelectorAll('.step-mark').length > 0, { timeout: TIMEOUT });
+    const outside = await page.evaluate(() => {
+      const box = document.getElementById('terminal');
+      const frame = box.getBoundingClientRect();
+      const left = frame.left + box.clientLeft;
+      const top = frame.top + box.clientTop;
+      return Array.from(document.querySelectorAll('.step-mark'), (mark) => mark.getBoundingClientRect())
+        .filter((r) => r.left < left - 0.5 || r.top < top - 0.5 || r.right > left + box.clientWidth + 0.5 || r.bottom > top + box.clientHeight + 0.5)
+        .map((r) => [r.left, r.top, r.right, r.bottom]);
+    });
+    assert.deepEqual(outside, [], `step ${n}: marks outside the box's shown part`);
+  }
+});
+
 test('a tap or a click anywhere gives the terminal the keys, none lost', async (t) => {
   const { browser, close } = await launch();
   t.after(close);
