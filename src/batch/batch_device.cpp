@@ -48,31 +48,66 @@ bool BatchDevice::ReadByte(unsigned char& byte) {
   return true;
 }
 
-// Decodes the next line (LF, CR LF or a lone CR; a last line without any
-// counts) into keys, Enter last. False at the end of input.
+// Starts the next line (LF, CR LF or a lone CR; a last line without any
+// counts), skipping what an input left unread of the line before. False at
+// the end of input.
 bool BatchDevice::LoadLine() {
+  while (lineOpen_) FillKeys();
   keys_.Clear();
-  std::size_t size = 0;
   unsigned char byte = 0;
-  bool any = false;
-  while (ReadByte(byte)) {
+  for (;;) {
+    if (!ReadByte(byte)) return false;
     // The LF of a CR LF: the CR has ended the line already. Looking for it
     // only now never holds a line back until more input comes.
     const bool lfAfterCr = afterCr_ && byte == '\n';
-    afterCr_ = byte == '\r';
-    if (lfAfterCr) continue;
-    any = true;
-    if (byte == '\n' || byte == '\r') break;
-    if (size < line_.size()) line_[size++] = byte;
+    afterCr_ = false;
+    if (!lfAfterCr) break;
   }
-  if (!any) return false;
   ++lineNumber_;
   // Each line is typed afresh: nothing of an earlier line is held back.
   decoder_ = freshDecoder_;
+  lineOpen_ = true;
+  DecodeLine(byte);
+  return true;
+}
+
+// The keys of the open line's next bytes, Enter last once it ends. A piece
+// at a time, so that no number of keys that a line ignores pushes the
+// rest of it out of the buffer.
+void BatchDevice::FillKeys() {
+  unsigned char byte = 0;
+  if (!ReadByte(byte)) {
+    CloseLine();
+    return;
+  }
+  DecodeLine(byte);
+}
+
+void BatchDevice::DecodeLine(unsigned char first) {
+  keys_.Clear();
+  std::size_t size = 0;
+  unsigned char byte = first;
+  for (;;) {
+    afterCr_ = byte == '\r';
+    if (byte == '\n' || byte == '\r') {
+      lineOpen_ = false;
+      break;
+    }
+    line_[size++] = byte;
+    if (size == line_.size()) break;
+    if (!ReadByte(byte)) {
+      lineOpen_ = false;
+      break;
+    }
+  }
   decoder_.Feed(std::span<const unsigned char>(line_.data(), size), 0, keys_);
+  if (!lineOpen_) CloseLine();
+}
+
+void BatchDevice::CloseLine() {
+  lineOpen_ = false;
   decoder_.Tick(KeyDecoder::kEscTimeoutMs, keys_);
   keys_.Put(Key::Char(ascii::kCr));
-  return true;
 }
 
 Key BatchDevice::ReadKey() {
@@ -81,6 +116,7 @@ Key BatchDevice::ReadKey() {
     lineUsed_ = false;
     if (!LoadLine()) Exit(0);
   }
+  while (keys_.Empty() && lineOpen_) FillKeys();
   // A line's keys end with its Enter; an input that asks for more gets Enter again.
   const Key key = keys_.Empty() ? Key::Char(ascii::kCr) : keys_.Pop();
   if (key.kind == Key::Kind::Break) breakPending_ = true;

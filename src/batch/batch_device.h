@@ -59,6 +59,9 @@ class BatchDevice final : public Device {
   };
 
   bool LoadLine();
+  void FillKeys();
+  void DecodeLine(unsigned char first);
+  void CloseLine();
   bool ReadByte(unsigned char& byte);
   bool InputLeft() const;
   void ReportSkippedInput();
@@ -87,9 +90,13 @@ class BatchDevice final : public Device {
   std::size_t inputSize_ = 0;
   std::size_t inputNext_ = 0;
   bool inputEnded_ = false;
-  bool afterCr_ = false;                    // the last byte read was a CR
-  std::uint64_t lineNumber_ = 0;            // of the line last loaded, from 1
-  std::array<unsigned char, 4096> line_{};  // the bytes of the line being read
+  bool afterCr_ = false;          // the last byte read was a CR
+  bool lineOpen_ = false;         // bytes of the line are still unread
+  std::uint64_t lineNumber_ = 0;  // of the line last loaded, from 1
+  // The bytes of the line being read, a piece at a time: fewer than the
+  // keys' room, which a byte fills with at most one key (two after an Esc
+  // held back from the piece before).
+  std::array<unsigned char, 512> line_{};
 
   // Screens wait here until the program would block on input or ends, so
   // that a file of divisions costs a write per buffer, not per screen.

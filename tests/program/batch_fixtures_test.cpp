@@ -113,6 +113,33 @@ TEST(BatchSteps, LongDivisionsLoseNothing) {
   EXPECT_EQ(at, got.out.size());
 }
 
+// However many ignored keys come first, the division after them on the same
+// line is typed: never an empty line, or a line cut short, in silence.
+TEST(BatchLine, IgnoredKeysBeforeTheDivisionLoseNothing) {
+  struct Case {
+    const char* what;
+    std::string ignored;
+  };
+  std::string arrows;
+  for (int i = 0; i < 1500; ++i) arrows += "\x1b[A";
+  const Case cases[] = {
+      {"NUL bytes", std::string(4000, '\0')},
+      {"just past a buffer of keys", std::string(1022, '\0')},
+      {"Tabs past a buffer of bytes", std::string(5000, '\t')},
+      {"cursor keys", arrows},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ProgramRun run;
+    run.env = {"LC_ALL=C.UTF-8", "PATH=/usr/bin:/bin"};
+    run.input = c.ignored + "7:7\n1:8\n";
+    const ProgramOutput got = RunLongdiv(run);
+    EXPECT_EQ(got.out, "7:7=1\n0\n\n1:8=0,125\n10\n 20\n  40\n   0\n\n");
+    EXPECT_EQ(got.err, "");
+    EXPECT_EQ(got.end, ProgramEnd::Exited(0));
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Batch, BatchFixture, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<BatchCase>& param) {
                            return std::string(param.param.name);
