@@ -5,9 +5,10 @@ FUZZ_TEST_SECONDS ?= 20
 FUZZ_SECONDS ?= 300
 FUZZ_TARGETS := fuzz_text_to_whole fuzz_key_input fuzz_calculator
 PREFIX ?= /usr/local
-# Debian packages the tests, benchmarks and fuzzers need beyond a compiler and CMake.
+# Debian packages the tests, benchmarks and fuzzers need beyond a compiler and CMake
+# (dpkg-dev: dpkg-shlibdeps, which the Debian package is made with).
 TEST_PACKAGES := pkg-config libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev clang libclang-rt-14-dev \
-  clang-format locales lintian mandoc
+  clang-format locales lintian mandoc dpkg-dev
 # The Windows build (cross compiler, GoogleTest's sources for its unit tests,
 # what renders the icon into an .ico), wine, which its tests run under, and a
 # virtual X display for the tests that need a console window.
