@@ -11,13 +11,11 @@
 #include "batch/batch_device.h"
 #include "batch/command_line.h"
 #include "batch/stream_failure.h"
-#include "calc/long_division.h"
 #include "calc/main_cycle.h"
 #include "console/console.h"
 #include "posix/fd_stream.h"
 #include "posix/locale_charset.h"
 #include "posix/terminal_device.h"
-#include "steps/step_recorder.h"
 #include "text/code_page.h"
 
 namespace {
@@ -70,11 +68,7 @@ int main(int argc, char** argv) {
     static const longdiv::GlyphTable glyphs = longdiv::GlyphTableForLocale();
     static const longdiv::KeyDecoder decoder = longdiv::DecoderForLocale();
     static longdiv::BatchDevice batch(streams.in, streams.out, streams.err, glyphs, decoder);
-    if (tellSteps) {
-      static longdiv::steps::StepRecorder recorder;
-      longdiv::SetDivisionListener(&recorder);
-      batch.TellSteps(recorder);
-    }
+    if (tellSteps) batch.TellSteps();
     longdiv::AttachConsole(batch);
   } else {
     // At a terminal the 80x25 screen stays as it is: no steps in words there.

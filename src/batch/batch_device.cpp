@@ -5,6 +5,7 @@
 #include <string>
 
 #include "batch/stream_failure.h"
+#include "calc/long_division.h"
 #include "steps/sentences.h"
 #include "text/code_page.h"
 
@@ -160,13 +161,18 @@ void BatchDevice::Publish(const Screen& screen) {
   }
   output_.Truncate(kept);
   Emit("\n");
-  if (steps_ != nullptr) EmitSteps();
+  if (tellingSteps_) EmitSteps();
+}
+
+void BatchDevice::TellSteps() {
+  tellingSteps_ = true;
+  SetDivisionListener(&recorder_);
 }
 
 // Numbered lines, one a sentence, then an empty line; told once only.
 void BatchDevice::EmitSteps() {
-  const std::vector<steps::Sentence> told = steps::TellSteps(steps_->Heard());
-  steps_->Clear();
+  const std::vector<steps::Sentence> told = steps::TellSteps(recorder_.Heard());
+  recorder_.Clear();
   if (told.empty()) return;
   int number = 0;
   for (const steps::Sentence& sentence : told) {

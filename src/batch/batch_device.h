@@ -39,8 +39,9 @@ class BatchDevice final : public Device {
   void Publish(const Screen& screen) override;
   void Refused(const ShortText& line, const ShortText& warning) override;
 
-  // After each division's screen, its steps in words as recorder heard them.
-  void TellSteps(steps::StepRecorder& recorder) { steps_ = &recorder; }
+  // From now on each division's screen is followed by its steps in words:
+  // the device listens to every division itself.
+  void TellSteps();
 
  private:
   // The keys of one input line, Enter last.
@@ -84,7 +85,8 @@ class BatchDevice final : public Device {
   bool lineUsed_ = true;
   bool breakPending_ = false;
   bool refused_ = false;
-  steps::StepRecorder* steps_ = nullptr;
+  bool tellingSteps_ = false;
+  steps::StepRecorder recorder_;
 
   std::array<unsigned char, 4096> input_{};
   std::size_t inputSize_ = 0;

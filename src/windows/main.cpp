@@ -7,10 +7,8 @@
 #include "batch/batch_device.h"
 #include "batch/command_line.h"
 #include "batch/stream_failure.h"
-#include "calc/long_division.h"
 #include "calc/main_cycle.h"
 #include "console/console.h"
-#include "steps/step_recorder.h"
 #include "text/code_page.h"
 #include "vt/glyph_table.h"
 #include "vt/key_decoder.h"
@@ -69,11 +67,7 @@ int wmain(int argc, wchar_t** argv) {
     static const longdiv::KeyDecoder decoder;
     static longdiv::BatchDevice batch(streams.in, streams.out, streams.err, streams.glyphs,
                                       decoder);
-    if (tellSteps) {
-      static longdiv::steps::StepRecorder recorder;
-      longdiv::SetDivisionListener(&recorder);
-      batch.TellSteps(recorder);
-    }
+    if (tellSteps) batch.TellSteps();
     longdiv::AttachConsole(batch);
   } else {
     // In the console the 80x25 screen stays as it is: no steps in words there.
