@@ -121,12 +121,14 @@ bool Start(const wchar_t* program, DWORD flags, PROCESS_INFORMATION& started) {
 }
 
 // Waits for the program's end: its exit code and how long it took, or
-// false if it is still running well past the limit.
+// false, said and the program ended, if it is still running well past the
+// limit.
 bool AwaitEnd(const PROCESS_INFORMATION& program, ULONGLONG since, ULONGLONG limitMs, DWORD& code,
               ULONGLONG& tookMs) {
   const DWORD waited = WaitForSingleObject(program.hProcess, static_cast<DWORD>(2 * limitMs));
   tookMs = GetTickCount64() - since;
   if (waited != WAIT_OBJECT_0) {
+    Report("still running after %llu ms\n", tookMs);
     TerminateProcess(program.hProcess, 99);
     return false;
   }
@@ -163,10 +165,7 @@ int DeliverEvent(DWORD event, const wchar_t* program) {
   }
   DWORD code = 0;
   ULONGLONG tookMs = 0;
-  if (!AwaitEnd(started, since, kEventLimitMs, code, tookMs)) {
-    Report("still running after %llu ms\n", tookMs);
-    return 1;
-  }
+  if (!AwaitEnd(started, since, kEventLimitMs, code, tookMs)) return 1;
   const bool restored = ReadState() == before;
   Report("exit code %lu after %llu ms, console %s\n", code, tookMs,
          restored ? "as found" : "NOT as found");
@@ -192,10 +191,7 @@ int CloseWindow(const wchar_t* program) {
   }
   DWORD code = 0;
   ULONGLONG tookMs = 0;
-  if (!AwaitEnd(started, since, kWindowLimitMs, code, tookMs)) {
-    Report("still running after %llu ms\n", tookMs);
-    return 1;
-  }
+  if (!AwaitEnd(started, since, kWindowLimitMs, code, tookMs)) return 1;
   Report("exit code %lu after %llu ms\n", code, tookMs);
   return (code == 1 || code == 0) && tookMs < kWindowLimitMs ? 0 : 1;
 }
