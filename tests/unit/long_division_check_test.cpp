@@ -271,7 +271,8 @@ TEST(LongDivisionCheck, FullLengthDividendsOfAnyCharacters) {
       "$" + std::string(123, '0'),
       "2147483647" + std::string(114, '9'),
       std::string(codepage::Text("áéíóöőúüű").View()) + std::string(115, '3'),
-      "9," + n122,
+      ",9" + n122,
+      "9,9," + std::string(120, '9'),
       "\xFF\x80" + n122,
   };
   for (const std::string& dividend : dividends) {
@@ -286,6 +287,14 @@ TEST(LongDivisionCheck, FullLengthDividendsOfAnyCharacters) {
       EXPECT_LE(DivisionState.QuotientCol, 220) << line;
       EXPECT_EQ(run.RowFrom(34, 23).substr(0, kDone.Length()), kDone.View()) << line;
     }
+  }
+  // A decimal dividend stops reading where its places run out.
+  for (const char* divisor : {"7", "1"}) {
+    testing::CalcRun run;
+    run.device.QueueText("9," + n122 + ":" + divisor + "\r");
+    run.Run();
+    EXPECT_TRUE(run.outOfKeys) << divisor;
+    EXPECT_EQ(DivisionState.DigitsTaken, 2 + kMostDecimalPlaces + 1) << divisor;
   }
   // The longest divisor beside the longest dividend it leaves room for.
   testing::CalcRun run;
