@@ -40,9 +40,28 @@ std::int32_t Divisor() { return WholeOfText(DivisionState.DivisorText); }
 
 std::int32_t StopCount() { return static_cast<std::int16_t>(DecimalPlaces + 1); }
 
-// The shortest leading part of the dividend whose quotient is positive, or all of it.
+// Where a dividend of digits with one decimal comma or point, and a digit
+// before it, has that comma; 0 for any other dividend, which is worked
+// character by character.
+std::int32_t DecimalCommaOf(const ShortText& dividend) {
+  std::int32_t comma = 0;
+  for (std::int32_t i = 1; i <= dividend.Length(); ++i) {
+    const unsigned char c = dividend.At(i);
+    if (c >= '0' && c <= '9') continue;
+    if ((c != ',' && c != '.') || comma != 0 || i == 1) return 0;
+    comma = i;
+  }
+  return comma;
+}
+
+// The places so far: every character brought down after the comma.
+std::int32_t PlacesTaken() { return DivisionState.DecimalsTaken + DivisionState.ZerosBroughtDown; }
+
+// The shortest leading part of the dividend whose quotient is positive, or
+// all of it; of a decimal dividend, of its whole part.
 void TakeFirstPartialDividend(std::int32_t divisor) {
   DivisionStateRecord& s = DivisionState;
+  const std::int32_t end = s.CommaAt != 0 ? s.CommaAt - 1 : s.DividendText.Length();
   // The text of the first partial dividend, Substring(DividendText, 1,
   // DigitsTaken), grown by a character at a time in PartialText rather than
   // copied out afresh for each length. The first step overwrites it.
@@ -54,7 +73,7 @@ void TakeFirstPartialDividend(std::int32_t divisor) {
     }
     s.PartialValue = TextToWhole(s.PartialText).value;
     s.QuotientDigit = s.PartialValue / divisor;
-  } while (s.QuotientDigit <= 0 && s.DigitsTaken < s.DividendText.Length());
+  } while (s.QuotientDigit <= 0 && s.DigitsTaken < end);
   s.RemainderCol = static_cast<std::uint16_t>(s.DigitsTaken);
   s.RemainderRow = 2;
 }
@@ -80,24 +99,40 @@ void WriteQuotientAndRemainder(std::int32_t divisor) {
   s.RemainderRow = CursorRow();
 }
 
+void WriteComma() {
+  Hear(heard.comma, 1);
+  WriteChar(',');
+}
+
 // The next character of the dividend, or a zero once it is used up, where
 // the decimal comma is dealt with.
 void BringDown() {
   DivisionStateRecord& s = DivisionState;
   heard.comma.count = 0;
+  if (s.CommaAt != 0 && s.DigitsTaken + 1 == s.CommaAt) {
+    // A decimal dividend's comma is not brought down but goes into the
+    // quotient. Where no digit follows it, the dividend ends here, and the
+    // comma is dealt with below as a whole number's is.
+    ++s.DigitsTaken;
+    if (s.DigitsTaken < s.DividendText.Length()) {
+      MoveCursor(static_cast<std::uint8_t>(s.QuotientCol),
+                 static_cast<std::uint8_t>(s.QuotientRow));
+      WriteComma();
+      s.CommaDone = true;
+      ++s.QuotientCol;
+    }
+  }
   heard.zero = s.DividendText.Length() <= s.DigitsTaken;
   if (!heard.zero) {
     Append(s.PartialText, s.DividendText.At(s.DigitsTaken + 1));
     ++s.DigitsTaken;
+    if (s.CommaDone) ++s.DecimalsTaken;
     return;
   }
   Append(s.PartialText, '0');
   MoveCursor(static_cast<std::uint8_t>(s.QuotientCol), static_cast<std::uint8_t>(s.QuotientRow));
   if (!s.CommaDone) {
-    if (s.Remainder > 0) {
-      Hear(heard.comma, 1);
-      WriteChar(',');
-    }
+    if (s.Remainder > 0) WriteComma();
     s.CommaDone = true;
     ++s.QuotientCol;
   }
@@ -110,7 +145,7 @@ void BringDown() {
 void ApplyContinueRule() {
   DivisionStateRecord& s = DivisionState;
   heard.shown.count = 0;
-  if (s.Remainder > 0 && s.ZerosBroughtDown < StopCount()) {
+  if (s.Remainder > 0 && PlacesTaken() < StopCount()) {
     MoveCursor(static_cast<std::uint8_t>(s.RemainderCol),
                static_cast<std::uint8_t>(s.RemainderRow));
     Hear(heard.shown, 1);
@@ -125,14 +160,17 @@ void ApplyContinueRule() {
 
 bool Finished() {
   const DivisionStateRecord& s = DivisionState;
-  return (s.Remainder == 0 && s.ZerosBroughtDown > 0) || s.ZerosBroughtDown == StopCount();
+  // A zero remainder ends the division only once the dividend's digits are
+  // used up: 12,6:3 goes on to the 6.
+  return (s.Remainder == 0 && s.ZerosBroughtDown > 0) || PlacesTaken() == StopCount();
 }
 
 }  // namespace
 
 void RunDivision() {
-  const DivisionStateRecord& s = DivisionState;
+  DivisionStateRecord& s = DivisionState;
   const std::int32_t divisor = Divisor();
+  s.CommaAt = DecimalCommaOf(s.DividendText);
   if (listener != nullptr) listener->Began(s.InputLine, s.DividendText, divisor, DecimalPlaces);
   TakeFirstPartialDividend(divisor);
   if (listener != nullptr) listener->FirstPartialTaken(s.DigitsTaken, s.PartialValue);
@@ -143,7 +181,7 @@ void RunDivision() {
     const std::int32_t remainder = s.Remainder;
     BringDown();
     ApplyContinueRule();
-    DivisionState.FirstStepDone = true;
+    s.FirstStepDone = true;
     if (listener != nullptr) {
       listener->StepWritten(s.PartialValue, s.QuotientDigit, remainder, heard.quotient,
                             heard.remainder);
