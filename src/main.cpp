@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "batch/batch_device.h"
-#include "batch/command_line.h"
-#include "batch/stream_failure.h"
 #include "calc/main_cycle.h"
+#include "cli/command_line.h"
+#include "cli/stream_failure.h"
 #include "console/console.h"
 #include "posix/fd_stream.h"
 #include "posix/locale_charset.h"

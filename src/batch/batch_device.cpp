@@ -4,8 +4,8 @@
 #include <cstring>
 #include <string>
 
-#include "batch/stream_failure.h"
 #include "calc/long_division.h"
+#include "cli/stream_failure.h"
 #include "steps/sentences.h"
 #include "text/code_page.h"
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "batch/byte_stream.h"
+#include "cli/byte_stream.h"
 #include "console/device.h"
 #include "steps/step_recorder.h"
 #include "text/bounded_buffer.h"

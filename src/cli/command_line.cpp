@@ -1,6 +1,6 @@
-#include "batch/command_line.h"
+#include "cli/command_line.h"
 
-#include "batch/stream_failure.h"
+#include "cli/stream_failure.h"
 #include "text/code_page.h"
 
 namespace longdiv {

@@ -8,7 +8,7 @@
 #include <span>
 #include <string_view>
 
-#include "batch/byte_stream.h"
+#include "cli/byte_stream.h"
 #include "text/bounded_buffer.h"
 #include "text/short_text.h"
 #include "vt/glyph_table.h"

@@ -1,4 +1,4 @@
-#include "batch/stream_failure.h"
+#include "cli/stream_failure.h"
 
 #include "text/bounded_buffer.h"
 

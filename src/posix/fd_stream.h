@@ -1,7 +1,7 @@
 // A byte stream on a file descriptor, for batch use.
 #pragma once
 
-#include "batch/byte_stream.h"
+#include "cli/byte_stream.h"
 
 namespace longdiv {
 

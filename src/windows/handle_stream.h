@@ -7,7 +7,7 @@
 
 #include <array>
 
-#include "batch/byte_stream.h"
+#include "cli/byte_stream.h"
 
 namespace longdiv {
 
