@@ -1,5 +1,7 @@
 #include "cli/command_line.h"
 
+#include <utility>
+
 #include "cli/stream_failure.h"
 #include "text/code_page.h"
 
@@ -25,10 +27,6 @@ constexpr int kRefusedExit = 2;
 
 using Message = BoundedBuffer<4096>;
 
-void Append(Message& message, const GlyphTable& glyphs, const ShortText& text) {
-  for (int i = 1; i <= text.Length(); ++i) message.Append(glyphs[text.At(i)]);
-}
-
 // The exit code once the message is out: the one given, or that of a failed write.
 int Send(ByteStream& to, ByteStream& err, const GlyphTable& glyphs, const Message& message,
          int code) {
@@ -40,16 +38,16 @@ int Send(ByteStream& to, ByteStream& err, const GlyphTable& glyphs, const Messag
 int Refuse(ByteStream& err, const GlyphTable& glyphs, const ShortText& why,
            const ShownArgument& argument) {
   Message message;
-  Append(message, glyphs, why);
+  AppendGlyphs(message, glyphs, why.View());
   message.Append(argument.View());
-  Append(message, glyphs, kSeeHelp);
+  AppendGlyphs(message, glyphs, kSeeHelp.View());
   message.Append("\n");
   return Send(err, err, glyphs, message, kRefusedExit);
 }
 
 void AppendLines(Message& message, const GlyphTable& glyphs, std::span<const ShortText> lines) {
   for (const ShortText& line : lines) {
-    Append(message, glyphs, line);
+    AppendGlyphs(message, glyphs, line.View());
     message.Append("\n");
   }
 }
@@ -60,22 +58,84 @@ bool Is(const ShownArgument& argument, std::string_view option) {
   return argument.View() == option;
 }
 
-bool IsOption(const ShownArgument& argument) {
-  return Is(argument, "--help") || Is(argument, "--version") || Is(argument, "--lepesek");
+// What is not an option is an operand, of which the program takes none; "-"
+// alone is one, as in every POSIX tool.
+bool LooksLikeOption(const ShownArgument& argument) {
+  return argument.View().starts_with('-') && argument.View() != "-";
+}
+
+int Answer(const ShownArgument& option, std::span<const ShortText> platformUsage, ByteStream& out,
+           ByteStream& err, const GlyphTable& glyphs) {
+  Message message;
+  if (Is(option, "--help")) {
+    AppendLines(message, glyphs, kUsageHead);
+    AppendLines(message, glyphs, platformUsage);
+    AppendLines(message, glyphs, kUsageTail);
+  } else {
+    AppendLines(message, glyphs, std::span(&kVersion, 1));
+  }
+  return Send(out, err, glyphs, message, 0);
+}
+
+// The length of a UTF-8 character from its lead byte and the range its
+// second byte must fall in (none for overlong forms and surrogates); 0 for
+// a byte that cannot lead.
+struct Utf8Lead {
+  std::size_t size;
+  unsigned char low = 0x80;
+  unsigned char high = 0xBF;
+};
+
+Utf8Lead LeadOf(unsigned char lead) {
+  if (lead < 0x80) return {1};
+  if (lead >= 0xC2 && lead <= 0xDF) return {2};
+  if (lead == 0xE0) return {3, 0xA0};
+  if (lead == 0xED) return {3, 0x80, 0x9F};
+  if (lead >= 0xE1 && lead <= 0xEF) return {3};
+  if (lead == 0xF0) return {4, 0x90};
+  if (lead == 0xF4) return {4, 0x80, 0x8F};
+  if (lead >= 0xF1 && lead <= 0xF3) return {4};
+  return {0};
+}
+
+// The code point of the whole character at the start of utf8, with its
+// size; size 0 where it is broken.
+std::pair<char32_t, std::size_t> DecodeUtf8(std::string_view utf8) {
+  const auto lead = static_cast<unsigned char>(utf8[0]);
+  const Utf8Lead form = LeadOf(lead);
+  if (form.size == 0 || form.size > utf8.size()) return {0, 0};
+  if (form.size == 1) return {lead, 1};
+  char32_t cp = lead & (0x7F >> form.size);
+  for (std::size_t i = 1; i < form.size; ++i) {
+    const auto next = static_cast<unsigned char>(utf8[i]);
+    const unsigned char low = i == 1 ? form.low : 0x80;
+    const unsigned char high = i == 1 ? form.high : 0xBF;
+    if (next < low || next > high) return {0, 0};
+    cp = (cp << 6) | (next & 0x3F);
+  }
+  return {cp, form.size};
 }
 
 }  // namespace
 
-bool ShownArgument::Add(char32_t c) {
+bool ShownArgument::Add(char32_t c, std::string_view bytes) {
   if (count_ == kMostCharacters) {
     text_.Append("...");
     ++count_;
   }
   if (count_ > kMostCharacters) return false;
-  const char ascii = c >= 0x20 && c < 0x7F ? static_cast<char>(c) : '?';
-  text_.Append(std::string_view(&ascii, 1));
+  const bool shown = !bytes.empty() && bytes.size() <= kMostCharacterBytes && !IsControl(c);
+  text_.Append(shown ? bytes : std::string_view("?"));
   ++count_;
   return true;
+}
+
+void ShownArgument::AddUtf8(std::string_view utf8) {
+  while (!utf8.empty()) {
+    const auto [cp, size] = DecodeUtf8(utf8);
+    if (!Add(cp, utf8.substr(0, size))) return;
+    utf8.remove_prefix(size == 0 ? 1 : size);
+  }
 }
 
 int HandleArguments(std::span<const ShownArgument> arguments,
@@ -84,27 +144,21 @@ int HandleArguments(std::span<const ShownArgument> arguments,
   tellSteps = false;
   std::size_t end = 0;  // the "--", or the count
   while (end < arguments.size() && !Is(arguments[end], "--")) ++end;
-  // Name the first argument that is not understood: a second option after a
-  // good one is one too many.
-  if (end > 1 || (end == 1 && !IsOption(arguments[0]))) {
-    return Refuse(err, glyphs, kUnknownOption,
-                  IsOption(arguments[0]) ? arguments[1] : arguments[0]);
+  const std::span<const ShownArgument> options = arguments.first(end);
+  for (const ShownArgument& option : options) {
+    if (Is(option, "--help") || Is(option, "--version")) {
+      return Answer(option, platformUsage, out, err, glyphs);
+    }
+  }
+  for (const ShownArgument& option : options) {
+    if (Is(option, "--lepesek")) {
+      tellSteps = true;
+    } else {
+      return Refuse(err, glyphs, LooksLikeOption(option) ? kUnknownOption : kOperand, option);
+    }
   }
   if (end + 1 < arguments.size()) return Refuse(err, glyphs, kOperand, arguments[end + 1]);
-  if (end == 0) return -1;
-  if (Is(arguments[0], "--lepesek")) {
-    tellSteps = true;
-    return -1;
-  }
-  Message message;
-  if (Is(arguments[0], "--help")) {
-    AppendLines(message, glyphs, kUsageHead);
-    AppendLines(message, glyphs, platformUsage);
-    AppendLines(message, glyphs, kUsageTail);
-  } else {
-    AppendLines(message, glyphs, std::span(&kVersion, 1));
-  }
-  return Send(out, err, glyphs, message, 0);
+  return -1;
 }
 
 }  // namespace longdiv

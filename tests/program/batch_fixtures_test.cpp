@@ -54,7 +54,8 @@ constexpr BatchCase kCases[] = {
      "escape sequences and control bytes typed in a line never reach the output"},
     {"EmptyInput", "empty_input", "C.UTF-8", 0, "no input, no output"},
     {"EndInDialog", "end_in_dialog", "C.UTF-8", 0, "the end of input inside a dialog ends the run"},
-    {"Break", "break", "C.UTF-8", 255, "Ctrl-C in a line is Ctrl-Break: exit code 255 at once"},
+    {"Break", "break", "C.UTF-8", 255,
+     "Ctrl-C in a line is Ctrl-Break: exit code 255 at once, and stderr names its line"},
     {"Steps", "steps", "C.UTF-8", 1,
      "--lepesek: each screen, then its steps as numbered lines and an empty line; a refused "
      "line gets none",
@@ -162,6 +163,10 @@ TEST(BatchLocale, Latin2InAndOut) {
     run.args = {"--version"};
     run.input.clear();
     EXPECT_EQ(RunLongdiv(run).out, "longdiv " LONGDIV_VERSION " v\xE1ltozat\n");
+    // An unknown option is echoed in the locale's own characters.
+    run.args = {"--l\xE9p\xE9sek\x9B"};
+    EXPECT_EQ(RunLongdiv(run).err,
+              "longdiv: ismeretlen kapcsol\xF3: --l\xE9p\xE9sek? (l\xE1sd: longdiv --help)\n");
   }
   std::filesystem::remove_all(dir);
   if (!built) GTEST_SKIP() << "localedef cannot build hu_HU.ISO-8859-2 here";
