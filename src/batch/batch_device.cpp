@@ -184,6 +184,10 @@ void BatchDevice::TellSteps() {
   SetDivisionListener(&recorder_);
 }
 
+BatchDevice::~BatchDevice() {
+  if (tellingSteps_) SetDivisionListener(nullptr);
+}
+
 // Numbered lines, one a sentence, then an empty line; told once only.
 void BatchDevice::EmitSteps() {
   const std::vector<steps::Sentence> told = steps::TellSteps(recorder_.Heard());

@@ -27,6 +27,8 @@ class BatchDevice final : public Device {
   // character set of glyphs; decoder reads what the lines' bytes stand for.
   BatchDevice(ByteStream& in, ByteStream& out, ByteStream& err, const GlyphTable& glyphs,
               const KeyDecoder& decoder, Leave leave);
+  // Stops listening to the divisions.
+  ~BatchDevice() override;
 
   void Show(const Screen&) override {}
   bool KeyWaiting() override { return false; }

@@ -32,10 +32,12 @@ std::ptrdiff_t FdStream::ReadSome(std::span<unsigned char> out) {
       FD_ZERO(&readable);
       FD_SET(fd_, &readable);
       const int ready = pselect(fd_ + 1, &readable, nullptr, nullptr, nullptr, &waitMask_);
-      if (gInterrupted != 0 && !out.empty()) {
+      // A line of its own, as the terminal dropped what was typed before it.
+      if (gInterrupted != 0 && out.size() >= 2) {
         gInterrupted = 0;
         out[0] = ascii::kCtrlC;
-        return 1;
+        out[1] = ascii::kLf;
+        return 2;
       }
       if (ready < 0 && errno != EINTR) return Fail();
       if (ready <= 0) continue;

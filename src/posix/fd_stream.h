@@ -20,8 +20,9 @@ class FdStream final : public ByteStream {
   const ShortText& Name() const override { return name_; }
   std::string_view FailureReason() const override;
 
-  // From now on a SIGINT reads as a Ctrl-C byte, as a terminal in raw mode
-  // would give it: the next read hands it out, and one waiting ends with it.
+  // From now on a SIGINT reads as a line of a Ctrl-C byte, as a terminal in
+  // raw mode would give it: the next read hands it out, and one waiting
+  // ends with it.
   void BreakOnInterrupt();
 
  private:

@@ -141,6 +141,28 @@ TEST(BatchLine, IgnoredKeysBeforeTheDivisionLoseNothing) {
   }
 }
 
+// Input after the empty line is found wherever it stands in the file: past
+// the first read's end, or after more line ends than a read holds. From a
+// file on standard input, and through a pipe that cat fills.
+TEST(BatchInputLeft, FoundByRedirectAndThroughCat) {
+  const char* const fixtures[] = {"empty_line_at_byte_4096", "many_lfs_after_empty_line",
+                                  "many_crlfs_after_empty_line"};
+  for (const char* fixture : fixtures) {
+    const std::string input = FixturePath(std::string(fixture) + ".in");
+    ProgramRun run;
+    run.env = {"LC_ALL=C.UTF-8", "PATH=/usr/bin:/bin"};
+    run.in = {StreamKind::kPath, input};
+    SCOPED_TRACE(std::string(fixture) + " by <");
+    ExpectRun(run, fixture, 1);
+    ProgramRun cat = run;
+    cat.in = {};
+    cat.program = "/bin/sh";
+    cat.args = {"-c", "cat \"$1\" | \"$2\"", "sh", input, LONGDIV_BINARY};
+    SCOPED_TRACE(std::string(fixture) + " through cat |");
+    ExpectRun(cat, fixture, 1);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Batch, BatchFixture, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<BatchCase>& param) {
                            return std::string(param.param.name);
