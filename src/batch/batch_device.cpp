@@ -297,7 +297,8 @@ void BatchDevice::Exit(int code) {
   Flush(out_);
   if (breakTaken_) ReportSkippedInput(lineNumber_, kAfterBreak);
   const std::uint64_t emptyLine = lineNumber_;
-  if (code == 0 && InputLeft()) {
+  // At the end of input nothing is left to look at.
+  if (code == 0 && !inputEnded_ && InputLeft()) {
     ReportSkippedInput(emptyLine, kAfterEmptyLine);
     code = kNotEveryLineExit;
   }

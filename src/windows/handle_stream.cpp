@@ -63,8 +63,11 @@ std::ptrdiff_t HandleStream::ReadReady(std::span<unsigned char> out) {
     case FILE_TYPE_PIPE: {
       DWORD there = 0;
       if (PeekNamedPipe(handle_, nullptr, 0, nullptr, &there, nullptr) == FALSE) {
-        if (GetLastError() == ERROR_BROKEN_PIPE) return 0;
-        Fail(GetLastError());
+        // The writer gone, or a pipe that cannot be peeked at (wine's on a
+        // Unix pipe): nothing is known to be there.
+        const DWORD error = GetLastError();
+        if (error == ERROR_BROKEN_PIPE || error == ERROR_NOT_SUPPORTED) return 0;
+        Fail(error);
         return -1;
       }
       return there == 0 ? 0 : ReadSome(out.first(std::min<std::size_t>(out.size(), there)));
