@@ -64,6 +64,28 @@ TEST(WineBatchTest, EveryFixtureGivesTheNativeBytes) {
   }
 }
 
+// A Windows pipe can be peeked at: through cmd's own pipe, the input left
+// after an empty line past the first read is found, as natively.
+TEST(WineBatchTest, InputLeftThroughAWindowsPipe) {
+  ASSERT_TRUE(WineRunSetUp());
+  const auto windowsPath = [](std::string path) {
+    std::replace(path.begin(), path.end(), '/', '\\');
+    return "Z:" + path;
+  };
+  const std::string fixture = std::string(LONGDIV_BATCH_FIXTURES) + "/empty_line_at_byte_4096";
+  ProgramRun run;
+  run.program = LONGDIV_WINE;
+  run.args = {
+      "cmd", "/c",
+      "type " + windowsPath(fixture + ".in") + " | " + windowsPath(FromEnvironment("LONGDIV_EXE"))};
+  run.env = WineEnvironment({"LANG=C.UTF-8", "PATH=/usr/bin:/bin"});
+  run.timeout = std::chrono::seconds(30);
+  const ProgramOutput got = RunLongdiv(run);
+  EXPECT_EQ(got.out, ReadFileOrEmpty(fixture + ".out"));
+  EXPECT_EQ(got.err, ReadFileOrEmpty(fixture + ".err"));
+  EXPECT_EQ(got.end, ProgramEnd::Exited(1));
+}
+
 TEST(WineBatchTest, OptionsAsNatively) {
   ASSERT_TRUE(WineRunSetUp());
   ProgramRun version;
