@@ -14,6 +14,8 @@
 
 namespace longdiv {
 
+// What a start-up hands over: its streams, its character set and its own
+// device for a screen.
 struct Platform {
   ByteStream& in;
   ByteStream& out;
