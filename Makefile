@@ -28,16 +28,28 @@ RELEASE_PACKAGES := zip
 # xterm.js and the test tools, as web/package-lock.json pins them.
 WEB_MODULES := web/node_modules/.installed
 
-.PHONY: run build test test-deps format-check bench bench-deps fuzz fuzz-build install package clean \
+.PHONY: run run-deps build test test-deps format-check bench bench-deps fuzz fuzz-build install package clean \
   web web-deps web-test web-test-deps windows windows-deps windows-test package-windows \
   release release-deps release-test
 
+# The program alone, in build-program/ as make install and make package build
+# it: a compiler and CMake are all it needs, no test library.
 run: build
-	./build/longdiv
+	./build-program/longdiv
 
-build:
-	cmake --preset default >/dev/null
-	cmake --build --preset default -j $(JOBS) --target longdiv
+build: run-deps
+	cmake --preset program-only $(PROGRAM_CACHE)
+	cmake --build --preset program-only -j $(JOBS) --target longdiv
+
+# A compiler and CMake where none is on PATH: installed as root, as make test
+# installs its packages, or else named.
+run-deps:
+	@missing=$$(command -v cmake >/dev/null || echo cmake; \
+	  [ -n "$${CXX-}" ] || command -v c++ >/dev/null || command -v g++ >/dev/null || \
+	    command -v clang++ >/dev/null || echo g++); \
+	if [ -n "$$missing" ]; then \
+	  $(MAKE) --no-print-directory test-deps TEST_PACKAGES="$$missing"; \
+	fi
 
 # The page's npm packages come first: the README test builds the page too,
 # and the Windows program.
@@ -123,7 +135,7 @@ test-deps:
 	    apt-get -o DPkg::Lock::Timeout=600 update -qq && \
 	    DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -qq $$missing; \
 	  else \
-	    echo "The tests need these Debian packages. Install them with:"; \
+	    echo "These Debian packages are missing. Install them with:"; \
 	    echo "  sudo apt-get install $$missing"; \
 	    exit 1; \
 	  fi; \

@@ -4,18 +4,8 @@
 # man(7), dated and carrying the version.
 #   install_test.sh BUILD_DIR SCRATCH_DIR VERSION
 set -euo pipefail
-build=$1
-scratch=$2
-version=$3
-export LC_ALL=C.UTF-8
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-
-rm -rf "$scratch"
-mkdir -p "$scratch"
+source "$(dirname "$0")/lib.sh"
+build_test_arguments "$@"
 prefix=$scratch/prefix
 cmake --install "$build" --prefix "$prefix" >"$scratch/install.log"
 

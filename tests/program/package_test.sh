@@ -4,22 +4,12 @@
 # unpacked into a scratch root.
 #   package_test.sh BUILD_DIR SCRATCH_DIR VERSION
 set -euo pipefail
-build=$1
-scratch=$2
-version=$3
-export LC_ALL=C.UTF-8
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+source "$(dirname "$0")/lib.sh"
 
 for tool in cpack dpkg-deb dpkg-shlibdeps lintian readelf; do
   command -v "$tool" >/dev/null || { echo "SKIP: no $tool here"; exit 77; }
 done
-
-rm -rf "$scratch"
-mkdir -p "$scratch"
+build_test_arguments "$@"
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch" >"$scratch/cpack.log" 2>&1 ||
   { cat "$scratch/cpack.log"; fail "cpack failed"; }
 shopt -s nullglob
