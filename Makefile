@@ -5,6 +5,9 @@ FUZZ_TEST_SECONDS ?= 20
 FUZZ_SECONDS ?= 300
 FUZZ_TARGETS := fuzz_text_to_whole fuzz_key_input fuzz_calculator
 PREFIX ?= /usr/local
+# The Debian package's maintainer, for make package and make release:
+# MAINTAINER="Name <address>"; once given, build-program/ keeps it.
+PROGRAM_CACHE = $(if $(MAINTAINER),-DLONGDIV_PACKAGE_MAINTAINER="$(MAINTAINER)")
 # Debian packages the tests, benchmarks and fuzzers need beyond a compiler and CMake
 # (dpkg-dev: dpkg-shlibdeps, which the Debian package is made with).
 TEST_PACKAGES := pkg-config libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev clang libclang-rt-14-dev \
@@ -171,20 +174,20 @@ windows-deps:
 # build the program alone, in build-program/, so no test library is needed
 # and CPack does not build the tests first.
 install:
-	cmake --preset program-only >/dev/null
+	cmake --preset program-only $(PROGRAM_CACHE)
 	cmake --build --preset program-only -j $(JOBS)
 	cmake --install build-program --prefix $(PREFIX)
 
 # A Debian package of the program, in build-program/.
 package:
-	cmake --preset program-only >/dev/null
+	cmake --preset program-only $(PROGRAM_CACHE)
 	cmake --build --preset program-only -j $(JOBS)
 	cd build-program && cpack -G DEB
 
 # dist/: the source tarball, the Debian package, the Windows ZIP and the page,
 # built from the tarball of the commit in build-release/, and SHA256SUMS.
 release: release-deps
-	cmake/release.sh dist build-release $(JOBS)
+	MAINTAINER="$(MAINTAINER)" cmake/release.sh dist build-release $(JOBS)
 
 release-deps: windows-deps web-deps
 	@$(MAKE) --no-print-directory test-deps TEST_PACKAGES="$(RELEASE_PACKAGES)"

@@ -6,6 +6,14 @@ if(WIN32)
 endif()
 
 install(TARGETS longdiv RUNTIME DESTINATION bin)
+# A stripped install (the package's) also drops the compilers' notes in
+# .comment, as Debian's packages do.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+                            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin/longdiv\"
+                    COMMAND_ERROR_IS_FATAL ANY)
+  endif()")
 include(GNUInstallDirs)
 
 set(LONGDIV_PACKAGE_MAINTAINER "longdiv maintainers <longdiv@example.org>"

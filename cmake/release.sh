@@ -4,6 +4,7 @@
 # SHA256SUMS over them. The same commit gives the same bytes wherever and
 # whenever it is built: times come from the commit, paths are mapped away,
 # archive members are sorted and owned by nobody in particular.
+# MAINTAINER, where set, names the Debian package's maintainer.
 #   release.sh DIST_DIR WORK_DIR [JOBS]
 set -euo pipefail
 dist=$1
@@ -65,7 +66,7 @@ zip_folder() {
   (cd "$dir" && find "$top" | LC_ALL=C sort | zip -X -q -@ "$zip")
 }
 
-step "the Debian package" make -C "$src" package JOBS="$jobs"
+step "the Debian package" make -C "$src" package JOBS="$jobs" ${MAINTAINER:+MAINTAINER="$MAINTAINER"}
 cp "$src"/build-program/longdiv_"$version"_*.deb "$dist/"
 
 # The program alone, without the tests that the windows preset builds too.

@@ -5,6 +5,19 @@ fail() {
   exit 1
 }
 
+# lintian on a Debian package, its output in LOG: no error or warning, and,
+# for a package built as Debian builds it (STRICT 1), no word for information
+# either but that its Hungarian texts read as misspelt English.
+#   lintian_finds_nothing DEB LOG STRICT
+lintian_finds_nothing() {
+  lintian --fail-on error,warning --display-info "$1" >"$2" 2>&1 ||
+    { cat "$2"; fail "lintian on $(basename "$1")"; }
+  if [ "$3" = 1 ] && grep -v 'spelling-error-in-binary' "$2" | grep -q '^I: '; then
+    cat "$2"
+    fail "lintian has more to say about $(basename "$1"), built as Debian builds it"
+  fi
+}
+
 # The install and package tests' arguments, BUILD_DIR SCRATCH_DIR VERSION:
 # sets build, scratch (emptied) and version, in the C.UTF-8 locale.
 build_test_arguments() {
