@@ -40,6 +40,15 @@ if command -v groff >/dev/null; then
       '124' '1 to 32767' '1 to 15 decimal places' '126 characters'; do
     grep -qF -- "$needed" <<<"$squeezed" || fail "the rendered page lacks \"$needed\""
   done
+  # Two spaces stand only where a sentence ends, before a capital: troff
+  # takes a source line that ends in ".", "!" or "?" for a sentence's end.
+  unfilled=$(groff -man -Tutf8 -dAD=l -rLL=1000n "$page" 2>/dev/null | sed 's/.\x08//g')
+  doubled=$(grep -E '[^ ]  +[[:lower:]]' <<<"$unfilled" || true)
+  [ -z "$doubled" ] || fail "two spaces within a sentence:"$'\n'"$doubled"
+  environment=$(sed -n '/^ENVIRONMENT$/,/^[A-Z]/p' <<<"$text")
+  for variable in LC_ALL LANG TERM; do
+    grep -qw "$variable" <<<"$environment" || fail "ENVIRONMENT does not name $variable"
+  done
   for status in 0 1 2 255; do
     grep -qE "^ +$status( |$)" <<<"$text" || fail "the page lists no exit status $status"
   done
