@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # make release twice, of the same commit, in two folders, at two times, with
 # different umasks, time zones and locales around it: dist/ must come out byte
-# for byte the same. Then every artefact must show the one version of
-# CMakeLists.txt's project(), and the tarball must build and run as it is.
+# for byte the same. Then every artefact must be there and show the one
+# version of CMakeLists.txt's project(), the package the maintainer given,
+# nothing shipped may name a source map it lacks, and the tarball must build
+# and run as it is.
 #   release_test.sh SCRATCH_DIR [JOBS]
 set -euo pipefail
 scratch=$1
