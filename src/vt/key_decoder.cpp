@@ -71,7 +71,12 @@ std::optional<std::uint64_t> KeyDecoder::Deadline() const {
 
 bool KeyDecoder::Holding() const { return state_ != State::kGround || continuationsLeft_ > 0; }
 
-void KeyDecoder::DropStarted() { dropping_ = Holding(); }
+// What an ESC before a sequence may still turn out to be, the Esc key, goes
+// with the rest: one key dropped, not half of two.
+void KeyDecoder::DropStarted() {
+  dropping_ = Holding();
+  escBefore_ = false;
+}
 
 void KeyDecoder::Emit(Key key, KeySink& sink) {
   // A break is never part of another key, whatever was held.
