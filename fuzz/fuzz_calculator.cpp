@@ -115,7 +115,7 @@ void FuzzDevice::CheckResultSentence(const std::string& expected) {
       std::string(kResult.View()) + std::string(DivisionState.InputLine.View()) + "=" + expected;
   const std::string& result = told.back().text;
   if (result.compare(0, said.size(), said) != 0) std::abort();
-  if (result.size() > said.size() && result[said.size()] != '.') std::abort();
+  if (result.size() <= said.size() || result[said.size()] != '.') std::abort();
 }
 
 // Right after a division, the closing wait takes a key with the state intact.
