@@ -1,7 +1,8 @@
 // The whole calculator fed random key streams, its steps heard. Checked on
 // every key taken: the cursor is on the screen, and every finished division
-// of digits shows the quotient that an independent schoolbook division gives,
-// cut to its places, and tells that quotient in its result sentence.
+// of digits (or of a decimal number) shows the quotient that an independent
+// schoolbook division gives, cut to its places, and tells that quotient in
+// its result sentence.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -24,40 +25,56 @@ struct EndOfKeys {};
 
 steps::StepRecorder recorder;
 
-// Digits only (after optional blanks and a "+"), else empty.
-std::string DigitsOf(const ShortText& dividend) {
+struct Number {
+  std::string whole;     // empty: not a number the check divides
+  std::string decimals;  // after a decimal comma or point
+};
+
+// Digits only (after optional blanks and a "+"), or digits with one decimal
+// comma or point after at least one of them.
+Number NumberOf(const ShortText& dividend) {
   int i = 1;
   while (i <= dividend.Length() && dividend.At(i) == ' ') ++i;
   if (i <= dividend.Length() && dividend.At(i) == '+') ++i;
-  std::string digits;
+  const bool prefixed = i > 1;
+  Number n;
+  bool comma = false;
   for (; i <= dividend.Length(); ++i) {
     const unsigned char c = dividend.At(i);
-    if (c < '0' || c > '9') return {};
-    digits.push_back(static_cast<char>(c));
+    if (c >= '0' && c <= '9') {
+      (comma ? n.decimals : n.whole).push_back(static_cast<char>(c));
+    } else if ((c == ',' || c == '.') && !comma && !prefixed && !n.whole.empty()) {
+      comma = true;
+    } else {
+      return {};
+    }
   }
-  return digits;
+  return n;
 }
 
 // The quotient as written by hand: the whole part, then a comma and the
-// decimals while the remainder is positive, at most `places` of them.
-std::string ExpectedQuotient(const std::string& digits, std::uint32_t divisor, int places) {
-  std::string whole;
+// decimals, at most `places` of them: the dividend's own decimals, then
+// zeros while the remainder is positive.
+std::string ExpectedQuotient(const Number& n, std::uint32_t divisor, int places) {
+  std::string quotient;
   std::uint64_t remainder = 0;
-  for (const char c : digits) {
+  for (const char c : n.whole) {
     remainder = remainder * 10 + static_cast<std::uint64_t>(c - '0');
     const std::uint64_t q = remainder / divisor;
-    if (!whole.empty() || q > 0) whole.push_back(static_cast<char>('0' + q));
+    if (!quotient.empty() || q > 0) quotient.push_back(static_cast<char>('0' + q));
     remainder %= divisor;
   }
-  if (whole.empty()) whole = "0";
-  if (remainder == 0) return whole;
-  whole.push_back(',');
-  for (int k = 0; k < places && remainder != 0; ++k) {
-    remainder *= 10;
-    whole.push_back(static_cast<char>('0' + remainder / divisor));
+  if (quotient.empty()) quotient = "0";
+  if (remainder == 0 && n.decimals.empty()) return quotient;
+  quotient.push_back(',');
+  for (std::size_t k = 0; k < static_cast<std::size_t>(places); ++k) {
+    const bool own = k < n.decimals.size();
+    if (!own && remainder == 0) break;
+    remainder = remainder * 10 + static_cast<std::uint64_t>(own ? n.decimals[k] - '0' : 0);
+    quotient.push_back(static_cast<char>('0' + remainder / divisor));
     remainder %= divisor;
   }
-  return whole;
+  return quotient;
 }
 
 class FuzzDevice final : public Device {
@@ -131,10 +148,10 @@ void FuzzDevice::CheckFinishedDivision() {
   checked_ = true;
   const Screen& screen = ConsoleScreen();
   const int start = s.InputLine.Length() + 2;
-  const std::string digits = DigitsOf(s.DividendText);
-  if (digits.empty()) return;
+  const Number number = NumberOf(s.DividendText);
+  if (number.whole.empty()) return;
   const auto divisor = static_cast<std::uint32_t>(WholeOfText(s.DivisorText));
-  const std::string expected = ExpectedQuotient(digits, divisor, DecimalPlaces);
+  const std::string expected = ExpectedQuotient(number, divisor, DecimalPlaces);
   CheckResultSentence(expected);
   // Only where row 1 holds nothing but the line and the whole quotient.
   const bool clean = start + static_cast<int>(expected.size()) - 1 <= Screen::kColumns &&

@@ -21,6 +21,8 @@ struct DivisionStateRecord {
   std::uint16_t RemainderCol = 0;
   std::uint16_t RemainderRow = 0;
   std::int32_t ZerosBroughtDown = 0;  // zeros appended once the dividend ran out
+  std::int32_t CommaAt = 0;           // a decimal dividend's comma or point, else 0
+  std::int32_t DecimalsTaken = 0;     // a decimal dividend's digits brought down after it
   std::int32_t QuotientDigit = 0;
   bool CommaDone = false;
   bool FirstStepDone = false;

@@ -28,9 +28,28 @@ std::int32_t Divisor() { return WholeOfText(DivisionState.DivisorText); }
 
 std::int32_t StopCount() { return static_cast<std::int16_t>(DecimalPlaces + 1); }
 
-// The shortest leading part of the dividend whose quotient is positive, or all of it.
+// Where a dividend of digits with one decimal comma or point, and a digit
+// before it, has that comma; 0 for any other dividend, which is worked
+// character by character.
+std::int32_t DecimalCommaOf(const ShortText& dividend) {
+  std::int32_t comma = 0;
+  for (std::int32_t i = 1; i <= dividend.Length(); ++i) {
+    const unsigned char c = dividend.At(i);
+    if (c >= '0' && c <= '9') continue;
+    if ((c != ',' && c != '.') || comma != 0 || i == 1) return 0;
+    comma = i;
+  }
+  return comma;
+}
+
+// The places so far: every character brought down after the comma.
+std::int32_t PlacesTaken() { return DivisionState.DecimalsTaken + DivisionState.ZerosBroughtDown; }
+
+// The shortest leading part of the dividend whose quotient is positive, or
+// all of it; of a decimal dividend, of its whole part.
 void TakeFirstPartialDividend(std::int32_t divisor) {
   DivisionStateRecord& s = DivisionState;
+  const std::int32_t end = s.CommaAt != 0 ? s.CommaAt - 1 : s.DividendText.Length();
   // The text of the first partial dividend, Substring(DividendText, 1,
   // DigitsTaken), grown by a character at a time in PartialText rather than
   // copied out afresh for each length. The first step overwrites it.
@@ -42,7 +61,7 @@ void TakeFirstPartialDividend(std::int32_t divisor) {
     }
     s.PartialValue = TextToWhole(s.PartialText).value;
     s.QuotientDigit = s.PartialValue / divisor;
-  } while (s.QuotientDigit <= 0 && s.DigitsTaken < s.DividendText.Length());
+  } while (s.QuotientDigit <= 0 && s.DigitsTaken < end);
   s.RemainderCol = static_cast<std::uint16_t>(s.DigitsTaken);
   s.RemainderRow = 2;
 }
@@ -68,23 +87,39 @@ void WriteQuotientAndRemainder(std::int32_t divisor, DivisionStep& step) {
   s.RemainderRow = CursorRow();
 }
 
+void WriteComma(DivisionStep& step) {
+  step.commaAt = CellsAhead(1);
+  WriteChar(',');
+}
+
 // The next character of the dividend, or a zero once it is used up, where
 // the decimal comma is dealt with.
 void BringDown(DivisionStep& step) {
   DivisionStateRecord& s = DivisionState;
+  if (s.CommaAt != 0 && s.DigitsTaken + 1 == s.CommaAt) {
+    // A decimal dividend's comma is not brought down but goes into the
+    // quotient. Where no digit follows it, the dividend ends here, and the
+    // comma is dealt with below as a whole number's is.
+    ++s.DigitsTaken;
+    if (s.DigitsTaken < s.DividendText.Length()) {
+      MoveCursor(static_cast<std::uint8_t>(s.QuotientCol),
+                 static_cast<std::uint8_t>(s.QuotientRow));
+      WriteComma(step);
+      s.CommaDone = true;
+      ++s.QuotientCol;
+    }
+  }
   step.zero = s.DividendText.Length() <= s.DigitsTaken;
   if (!step.zero) {
     Append(s.PartialText, s.DividendText.At(s.DigitsTaken + 1));
     ++s.DigitsTaken;
+    if (s.CommaDone) ++s.DecimalsTaken;
     return;
   }
   Append(s.PartialText, '0');
   MoveCursor(static_cast<std::uint8_t>(s.QuotientCol), static_cast<std::uint8_t>(s.QuotientRow));
   if (!s.CommaDone) {
-    if (s.Remainder > 0) {
-      step.commaAt = CellsAhead(1);
-      WriteChar(',');
-    }
+    if (s.Remainder > 0) WriteComma(step);
     s.CommaDone = true;
     ++s.QuotientCol;
   }
@@ -96,7 +131,7 @@ void BringDown(DivisionStep& step) {
 // that a large divisor never stops the division early.
 void ApplyContinueRule(DivisionStep& step) {
   DivisionStateRecord& s = DivisionState;
-  if (s.Remainder > 0 && s.ZerosBroughtDown < StopCount()) {
+  if (s.Remainder > 0 && PlacesTaken() < StopCount()) {
     MoveCursor(static_cast<std::uint8_t>(s.RemainderCol),
                static_cast<std::uint8_t>(s.RemainderRow));
     step.shownAt = CellsAhead(1);
@@ -111,14 +146,17 @@ void ApplyContinueRule(DivisionStep& step) {
 
 bool Finished() {
   const DivisionStateRecord& s = DivisionState;
-  return (s.Remainder == 0 && s.ZerosBroughtDown > 0) || s.ZerosBroughtDown == StopCount();
+  // A zero remainder ends the division only once the dividend's digits are
+  // used up: 12,6:3 goes on to the 6.
+  return (s.Remainder == 0 && s.ZerosBroughtDown > 0) || PlacesTaken() == StopCount();
 }
 
 }  // namespace
 
 void RunDivision() {
-  const DivisionStateRecord& s = DivisionState;
+  DivisionStateRecord& s = DivisionState;
   const std::int32_t divisor = Divisor();
+  s.CommaAt = DecimalCommaOf(s.DividendText);
   if (listener != nullptr) listener->Began(s.InputLine, s.DividendText, divisor, DecimalPlaces);
   TakeFirstPartialDividend(divisor);
   if (listener != nullptr) listener->FirstPartialTaken(s.DigitsTaken, s.PartialValue);
@@ -130,7 +168,7 @@ void RunDivision() {
     step.remainder = s.Remainder;
     BringDown(step);
     ApplyContinueRule(step);
-    DivisionState.FirstStepDone = true;
+    s.FirstStepDone = true;
     if (listener != nullptr) {
       step.partial = s.PartialValue;
       step.quotient = s.QuotientDigit;

@@ -27,6 +27,9 @@ struct BatchCase {
 constexpr BatchCase kCases[] = {
     {"TwoDivisions", "two_divisions", "C.UTF-8", 0,
      "each layout from row 1 to its last row, then one empty line"},
+    {"DecimalComma", "decimal_comma", "C.UTF-8", 0,
+     "a decimal comma or point goes into the quotient; places count from it; two commas "
+     "are worked as characters"},
     {"Warning", "warning", "C.UTF-8", 1,
      "LINE: WARNING on stderr: divisor 0, no sign, a divisor over 32767, a trailing blank"},
     {"SilentRefusal", "silent_refusal", "C.UTF-8", 1,

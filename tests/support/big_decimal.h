@@ -35,9 +35,19 @@ inline std::string MultiplyAdd(std::string_view digits, std::uint32_t factor,
   return Canonical(result);
 }
 
-// digits * 10^places.
-inline std::string Scaled(std::string_view digits, int places) {
-  return Canonical(std::string(digits) + std::string(static_cast<std::size_t>(places), '0'));
+// The digits after a decimal comma or point; none where there is no comma.
+inline std::string_view DecimalsOf(std::string_view number) {
+  const auto comma = number.find_first_of(",.");
+  return comma == std::string_view::npos ? std::string_view() : number.substr(comma + 1);
+}
+
+// number * 10^places, the decimals beyond them cut off; number is digits,
+// with one decimal comma or point or none.
+inline std::string Scaled(std::string_view number, int places) {
+  const std::string_view whole = number.substr(0, number.find_first_of(",."));
+  std::string decimals(DecimalsOf(number));
+  decimals.resize(static_cast<std::size_t>(places), '0');
+  return Canonical(std::string(whole) + decimals);
 }
 
 }  // namespace longdiv::testing

@@ -3,6 +3,7 @@
 // back the dividend. Also: full-length lines of any characters run through.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <stdexcept>
@@ -88,11 +89,20 @@ struct Written {
   bool othersOnRowOne = false;  // a remainder or brought-down digit landed on row 1
 };
 
+// How a dividend's digits are worked: the steps up to its last whole digit,
+// and its digits after a decimal comma.
+struct Shape {
+  int integerSteps = 0;
+  int decimals = 0;
+};
+
 // Takes the trace apart in the order the division writes: per step a move and
-// the quotient digit, a move and the remainder; once the dividend is used up a
-// move back to the quotient and, the first time, the comma; after a positive
-// remainder a move and the digit brought down. False if the trace differs.
-bool ReadTrace(const std::vector<TracingDevice::Op>& ops, int integerSteps, int places,
+// the quotient digit, a move and the remainder; once the whole digits are
+// used, where the dividend's decimals follow, a move and the comma; once the
+// dividend is used up a move back to the quotient and, where no comma was
+// written yet, the comma; after a positive remainder a move and the digit
+// brought down. False if the trace differs.
+bool ReadTrace(const std::vector<TracingDevice::Op>& ops, const Shape& shape, int places,
                Written& w) {
   std::size_t at = 0;
   bool ok = true;
@@ -112,23 +122,32 @@ bool ReadTrace(const std::vector<TracingDevice::Op>& ops, int integerSteps, int 
     skipMove();
     w.remainder = write(false);
     const bool positive = IsDecimal(w.remainder) && Canonical(w.remainder) != "0";
-    if (step >= integerSteps) {
+    // Characters brought down after the comma, this step's included.
+    const int after = step - shape.integerSteps + 1;
+    if (after == 1 && shape.decimals > 0) {
+      skipMove();
+      w.quotient += write(true);
+      commaDone = true;
+    }
+    if (after > shape.decimals) {
       skipMove();
       if (!commaDone && positive) w.quotient += write(true);
       commaDone = true;
       ++zeros;
     }
-    if (positive && zeros < places + 1) {
+    if (positive && after < places + 1) {
       skipMove();
       write(false);
     }
-    if (zeros > 0 && (!positive || zeros == places + 1)) break;
+    if ((zeros > 0 && !positive) || after == places + 1) break;
   }
   return ok && at == ops.size();
 }
 
 // Empty if quotient * divisor + remainder rebuilds the dividend scaled by the
 // decimals shown, with the remainder below the divisor (cut, not rounded).
+// Fewer decimals than places only where the division came out exact after
+// the dividend's own decimals.
 std::string Verdict(const std::string& dividend, std::uint32_t divisor, int places,
                     const Written& w) {
   const auto comma = w.quotient.find(',');
@@ -141,7 +160,10 @@ std::string Verdict(const std::string& dividend, std::uint32_t divisor, int plac
   const auto remainder = static_cast<std::uint32_t>(std::stoul(w.remainder));
   if (remainder >= divisor) return "remainder not below the divisor";
   const int shown = static_cast<int>(decimals.size());
-  if (shown > places || (remainder > 0 && shown != places)) return "wrong number of decimals";
+  const auto ownDecimals = static_cast<int>(testing::DecimalsOf(dividend).size());
+  if (shown > places || (shown < places && (remainder > 0 || shown < ownDecimals))) {
+    return "wrong number of decimals";
+  }
   if (testing::MultiplyAdd(whole + decimals, divisor, remainder) !=
       testing::Scaled(dividend, shown)) {
     return "quotient * divisor + remainder is not the dividend";
@@ -158,9 +180,17 @@ TEST(LongDivisionVerdict, RejectsWhatIsNotTheCutQuotient) {
   EXPECT_NE(Verdict("1", 7, 15, {"0,14285714285714", "2"}), "");  // a place short
   EXPECT_NE(Verdict("1", 7, 15, {"0,142857142857141", "13"}), "");
   EXPECT_NE(Verdict("172", 4, 15, {"43,", "0"}), "");
+  EXPECT_EQ(Verdict("12,6", 3, 15, {"4,2", "0"}), "");
+  EXPECT_EQ(Verdict("0.75", 3, 15, {"0,25", "0"}), "");
+  EXPECT_EQ(Verdict("12,", 5, 15, {"2,4", "0"}), "");
+  EXPECT_EQ(Verdict("1,23456", 7, 2, {"0,17", "4"}), "");
+  EXPECT_EQ(Verdict("1,23456", 1, 2, {"1,23", "0"}), "");
+  EXPECT_NE(Verdict("12,6", 3, 15, {"402", "0"}), "");
+  EXPECT_NE(Verdict("1,23456", 1, 15, {"1,23", "0"}), "");  // stopped inside the dividend
+  EXPECT_NE(Verdict("12,00", 3, 15, {"4", "0"}), "");
 }
 
-// The number of characters the first partial dividend takes: the shortest
+// The number of digits the first partial dividend takes: the shortest
 // leading part that holds the divisor, or all of them.
 int FirstPartLength(const std::string& dividend, std::uint32_t divisor) {
   std::uint32_t value = 0;
@@ -201,11 +231,26 @@ std::uint32_t DrawDivisor(std::mt19937& rng) {
   }
 }
 
+// Digits, a third of them with a decimal comma or point after one of them.
 std::string DrawDividend(std::mt19937& rng) {
   std::string digits(static_cast<std::size_t>(1 + Below(rng, 120)), '0');
   for (char& c : digits) c = static_cast<char>('0' + Below(rng, 10));
   if (digits.size() > 1 && digits[0] == '0' && Below(rng, 4) > 0) digits[0] = '7';
+  if (Below(rng, 3) == 0) {
+    // Mostly a few decimals, as typed; now and then many, or none ("12,").
+    const int most = Below(rng, 4) == 0 ? static_cast<int>(digits.size()) : 4;
+    const int decimals = Below(rng, std::min(most, static_cast<int>(digits.size()) - 1) + 1);
+    digits.insert(digits.size() - static_cast<std::size_t>(decimals), Below(rng, 2) ? "," : ".");
+  }
   return digits;
+}
+
+Shape ShapeOf(const std::string& dividend, std::uint32_t divisor) {
+  const std::string whole = dividend.substr(0, dividend.find_first_of(",."));
+  Shape shape;
+  shape.decimals = static_cast<int>(testing::DecimalsOf(dividend).size());
+  shape.integerSteps = static_cast<int>(whole.size()) - FirstPartLength(whole, divisor) + 1;
+  return shape;
 }
 
 TEST(LongDivisionCheck, RandomDivisionsRebuildTheirDividend) {
@@ -223,10 +268,8 @@ TEST(LongDivisionCheck, RandomDivisionsRebuildTheirDividend) {
     device.StartTrace();
     RunDivision();
 
-    const int integerSteps =
-        static_cast<int>(dividend.size()) - FirstPartLength(dividend, divisor) + 1;
     Written w;
-    std::string fault = ReadTrace(device.Ops(), integerSteps, places, w)
+    std::string fault = ReadTrace(device.Ops(), ShapeOf(dividend, divisor), places, w)
                             ? Verdict(dividend, divisor, places, w)
                             : "the writes do not follow the steps";
     // Where nothing else reached row 1 it must read as the line, "=" and the quotient.
@@ -271,7 +314,8 @@ TEST(LongDivisionCheck, FullLengthDividendsOfAnyCharacters) {
       "$" + std::string(123, '0'),
       "2147483647" + std::string(114, '9'),
       std::string(codepage::Text("áéíóöőúüű").View()) + std::string(115, '3'),
-      "9," + n122,
+      ",9" + n122,
+      "9,9," + std::string(120, '9'),
       "\xFF\x80" + n122,
   };
   for (const std::string& dividend : dividends) {
@@ -286,6 +330,14 @@ TEST(LongDivisionCheck, FullLengthDividendsOfAnyCharacters) {
       EXPECT_LE(DivisionState.QuotientCol, 220) << line;
       EXPECT_EQ(run.RowFrom(34, 23).substr(0, kDone.Length()), kDone.View()) << line;
     }
+  }
+  // A decimal dividend stops reading where its places run out.
+  for (const char* divisor : {"7", "1"}) {
+    testing::CalcRun run;
+    run.device.QueueText("9," + n122 + ":" + divisor + "\r");
+    run.Run();
+    EXPECT_TRUE(run.outOfKeys) << divisor;
+    EXPECT_EQ(DivisionState.DigitsTaken, 2 + kMostDecimalPlaces + 1) << divisor;
   }
   // The longest divisor beside the longest dividend it leaves room for.
   testing::CalcRun run;

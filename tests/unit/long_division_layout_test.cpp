@@ -103,7 +103,27 @@ std::vector<LayoutCase> LayoutCases() {
       {"NegativeLongQuotient", "-1900:19", 15, "-1900:19=-100", Cells("2,5:0")},
       {"NegativeBeyond32Bits", "-99999999999:7", 15, "-99999999999:7=0", Cells("2,12:0")},
       {"Letters", "12ab:5", 15, "12ab:5=200", Cells("2,2:2a 3,3:00")},
-      {"TypedComma", "17,2:19", 15, "17,2:19=0", Cells("2,4:0")},
+      // A decimal dividend: the comma goes into the quotient when it is
+      // reached, never brought down, and the places count from it.
+      {"DecimalZeroRemainderGoesOn", "12,6:3", 15, "12,6:3=4,2", Cells("2,2:00")},
+      {"DecimalWholePartBelowDivisor", "1,5:3", 15, "1,5:3=0,5", Cells("2,1:15 3,2:0")},
+      {"DecimalPositiveRemainder", "4,5:3", 15, "4,5:3=1,5", Cells("2,1:15 3,2:0")},
+      {"DecimalPoint", "0.75:3", 15, "0.75:3=0,25", Cells("2,1:015 3,3:0")},
+      {"DecimalThenZeros", "172,5:19", 15, "172,5:19=9,078947368421052",
+       Cells("2,3:15 3,4:150 4,6:170 5,8:180 6,10:90 7,11:140 8,13:70 9,14:130 10,16:160 "
+             "11,18:80 12,19:40 13,20:20 14,21:10 15,22:100 16,24:50 17,25:12")},
+      {"DecimalWholePartTaken", "17,2:19", 15, "17,2:19=0,905263157894736",
+       Cells("2,2:172 3,4:10 4,5:100 5,7:50 6,8:120 7,10:60 8,11:30 9,12:110 10,14:150 "
+             "11,16:170 12,18:180 13,20:90 14,21:140 15,23:70 16,24:130 17,26:16")},
+      {"DecimalsCutInTheDividend", "1,23456:1", 2, "1,23456:1=1,23", Cells("2,1:000")},
+      {"DecimalsCutWithRemainder", "1,23456:7", 2, "1,23456:7=0,17", Cells("2,1:12 3,2:53 4,3:4")},
+      {"DecimalCommaInTheWholePart", "100,1:7", 3, "100,1:7=14,3", Cells("2,2:30 3,3:21 4,4:0")},
+      {"DecimalCommaLastExact", "12,:3", 15, "12,:3=4", Cells("2,2:0")},
+      {"DecimalCommaLast", "12,:5", 15, "12,:5=2,4", Cells("2,2:20 3,3:0")},
+      // Anything else with a comma is worked character by character.
+      {"TwoCommas", "1,2,3:4", 15, "1,2,3:4=0", Cells("2,5:0")},
+      {"NegativeWithComma", "-1,5:3", 15, "-1,5:3=0", Cells("2,4:0")},
+      {"CommaFirst", ",5:3", 15, ",5:3=0", Cells("2,2:0")},
       // Partial dividends above 32767 must not stop the division early.
       {"BeyondTheShortRange", "1:32767", 15, "1:32767=0,000030518509475",
        Cells("2,1:10 3,2:100 4,4:1000 5,7:10000 6,11:100000 7,16:16990 8,20:169900 9,25:60650 "
