@@ -30,6 +30,12 @@ constexpr ShortText kFirstKDigits = codepage::Text(" jegyével kezdünk.");
 constexpr ShortText kFirstKChars = codepage::Text(" karakterével kezdünk.");
 constexpr ShortText kFirstOne = codepage::Text("Az osztandó első jegyében, ");
 constexpr ShortText kFirstOneTail = codepage::Text(": ezzel kezdünk.");
+constexpr ShortText kWholePart = codepage::Text("az osztandó egész részével kezdünk.");
+constexpr ShortText kWholePartOne = codepage::Text("Az osztandó egész részében, ");
+constexpr ShortText kBiggerWholePart =
+    codepage::Text(", ezért az osztandó egész részével kezdünk.");
+constexpr ShortText kCommaReached =
+    codepage::Text("Az osztandó tizedesvesszőjéhez értünk: a hányadosba is tizedesvessző kerül.");
 constexpr ShortText kBigger = codepage::Text(" nagyobb ");
 constexpr ShortText kBiggerTail = codepage::Text(", ezért az egész osztandóval kezdünk.");
 constexpr ShortText kNegativeStart = codepage::Text(
@@ -87,7 +93,9 @@ enum class Kind { kDigits, kOtherNumber, kNegative, kNotRead };
 struct Facts {
   Kind kind = Kind::kDigits;
   bool strangeDown = false;  // a character brought down is not a digit
-  std::string plain;         // the dividend without leading zeros
+  int comma = 0;             // where a decimal dividend has its comma, else 0
+  int wholeLength = 0;       // the characters before it, or all
+  std::string plain;         // the dividend written plainly
   unsigned char sign = ':';
   // Not the true quotient, and so said.
   bool Untrue() const { return kind == Kind::kNotRead || strangeDown; }
@@ -100,29 +108,52 @@ bool AllDigits(const ShortText& text, int count) {
   return true;
 }
 
+// Digits with one decimal comma or point and a digit before it, as the
+// division finds it: its place, else 0.
+int DecimalCommaOf(const ShortText& dividend) {
+  int comma = 0;
+  for (int i = 1; i <= dividend.Length(); ++i) {
+    const unsigned char c = dividend.At(i);
+    if (IsDigit(c)) continue;
+    if ((c != ',' && c != '.') || comma != 0 || i == 1) return 0;
+    comma = i;
+  }
+  return comma;
+}
+
+// Its digits without leading zeros (one 0 before the comma), the comma as
+// ",", the decimals as typed.
+std::string Plain(std::string_view whole, std::string_view decimals) {
+  const std::size_t start = whole.find_first_not_of('0');
+  std::string plain = start == std::string_view::npos ? "0" : std::string(whole.substr(start));
+  if (!decimals.empty()) plain.append(",").append(decimals);
+  return plain;
+}
+
 Facts FactsOf(const HeardDivision& d) {
   Facts f;
   f.sign = d.line.At(d.dividend.Length() + 1);
+  f.comma = DecimalCommaOf(d.dividend);
+  f.wholeLength = f.comma != 0 ? f.comma - 1 : d.dividend.Length();
   const ShortText first = Substring(d.dividend, 1, static_cast<std::int16_t>(d.firstCharacters));
   if (TextToWhole(first).errorPosition != 0) {
     f.kind = Kind::kNotRead;
   } else if (d.firstValue < 0) {
     f.kind = Kind::kNegative;
-  } else if (!AllDigits(d.dividend, d.dividend.Length())) {
+  } else if (f.comma == 0 && !AllDigits(d.dividend, d.dividend.Length())) {
     f.kind = Kind::kOtherNumber;
   }
   for (std::size_t i = 0; i + 1 < d.steps.size(); ++i) {
     if (!d.steps[i].zero && !IsDigit(d.steps[i].broughtDown)) f.strangeDown = true;
   }
   const std::string_view text = d.dividend.View();
-  const std::size_t start = text.find_first_not_of('0');
-  f.plain = start == std::string_view::npos ? "0" : std::string(text.substr(start));
+  const auto whole = static_cast<std::size_t>(f.wholeLength);
+  f.plain = Plain(text.substr(0, whole), f.comma != 0 ? text.substr(whole + 1) : "");
   return f;
 }
 
-// r / 10^places in digits: 1 at 2 places is 0,01.
-std::string Scaled(std::int64_t r, int places) {
-  std::string digits = std::to_string(r);
+// digits / 10^places: 1 at 2 places is 0,01.
+std::string Scaled(std::string digits, int places) {
   if (places <= 0) return digits;
   const auto need = static_cast<std::size_t>(places) + 1;
   if (digits.size() < need) digits.insert(0, need - digits.size(), '0');
@@ -155,21 +186,29 @@ class Story {
   void TellBroughtDown(std::size_t i);
   void TellUsedUp(const DivisionStep& s);
   void TellRepeat(std::size_t i);
-  void TellStop(const DivisionStep& s);
+  void TellStop(const DivisionStep& s, bool runsOut);
   void TellCheck();
   void TellResult();
   std::string QuotientNumber() const;
+  // The characters of the dividend that the steps told so far have used.
+  int DividendUsed() const { return d_.firstCharacters + downs_ + (commaPassed_ ? 1 : 0); }
 
-  bool Cut() const { return d_.steps.back().remainder > 0; }
+  // Stopped at the places asked for, not at a remainder 0 or a negative one.
+  bool Cut() const {
+    const DivisionStep& last = d_.steps.back();
+    return last.remainder > 0 || (last.remainder == 0 && !last.zero);
+  }
 
   const HeardDivision& d_;
   const Facts f_;
   Teller t_;
-  std::string quotient_;     // as written so far
-  int decimals_ = 0;         // of quotient_
-  bool usedUp_ = false;      // a zero has been brought down
-  int downs_ = 0;            // characters of the dividend brought down
-  bool repeatTold_ = false;  // the period has been pointed out
+  std::string quotient_;      // as written so far
+  int decimals_ = 0;          // of quotient_
+  bool afterComma_ = false;   // quotient_ has its comma
+  bool usedUp_ = false;       // a zero has been brought down
+  int downs_ = 0;             // digits of the dividend brought down
+  bool commaPassed_ = false;  // the dividend's own comma has been reached
+  bool repeatTold_ = false;   // the period has been pointed out
   // Each remainder since the dividend was used up, with the step that left it.
   std::map<std::int32_t, std::size_t> seen_;
 };
@@ -177,17 +216,22 @@ class Story {
 void Story::TellFirstPartial() {
   const std::int32_t k = d_.firstCharacters;
   const std::int32_t value = d_.firstValue;
-  const std::int32_t length = d_.dividend.Length();
   if (f_.kind == Kind::kNotRead) {
     t_.Say(kNotReadStart).Say(d_.dividend).Say(kNotReadTail).End();
   } else if (f_.kind == Kind::kNegative) {
     t_.Say(kNegativeStart).End();
   } else if (d_.steps.front().quotient == 0) {
-    if (k > 1) t_.The(d_.divisor, true).Say(kBigger).Art(value).At(value).Say(kBiggerTail).End();
+    if (k > 1 || f_.comma != 0) {
+      t_.The(d_.divisor, true).Say(kBigger).Art(value).At(value);
+      t_.Say(f_.comma != 0 ? kBiggerWholePart : kBiggerTail).End();
+    }
   } else if (k == 1) {
-    if (length > 1) {
+    if (f_.wholeLength > 1) {
       t_.Say(kFirstOne).Art(value).In(value).Say(kAlready).The(d_.divisor).Say(kFirstOneTail);
       t_.End();
+    } else if (f_.comma != 0) {
+      t_.Say(kWholePartOne).Art(value).In(value).Say(kAlready).The(d_.divisor);
+      t_.Say(kFirstOneTail).End();
     }
   } else {
     TellTries();
@@ -209,7 +253,9 @@ void Story::TellTries() {
   }
   const std::int32_t k = d_.firstCharacters;
   t_.Say(kNotYet).The(d_.divisor).Say(", ").Art(d_.firstValue).In(d_.firstValue).Say(kFitsNow);
-  if (k == d_.dividend.Length()) {
+  if (f_.comma != 0 && k == f_.wholeLength) {
+    t_.Say(kWholePart);
+  } else if (k == d_.dividend.Length()) {
     t_.Say(kWhole);
   } else {
     t_.Say(kFirstK).Say(k).Say(AllDigits(d_.dividend, k) ? kFirstKDigits : kFirstKChars);
@@ -247,18 +293,23 @@ void Story::TellStep(std::size_t i) {
   }
   t_.Mark(s.quotientAt).Mark(s.remainderAt).End();
   quotient_ += std::to_string(s.quotient);
-  if (usedUp_) ++decimals_;
-  if (s.commaAt.count > 0) quotient_ += ',';
+  if (afterComma_) ++decimals_;
+  if (s.commaAt.count > 0) {
+    quotient_ += ',';
+    afterComma_ = true;
+  }
   if (usedUp_) TellRepeat(i);
-  if (s.zero && !usedUp_) {
+  const bool runsOut = s.zero && !usedUp_;
+  if (runsOut) {
     usedUp_ = true;
     seen_[s.remainder] = i;
-    if (s.remainder > 0) TellUsedUp(s);
+    // A decimal dividend's comma was told where it was reached.
+    if (s.remainder > 0 && !commaPassed_) TellUsedUp(s);
   }
   if (i + 1 < d_.steps.size()) {
     TellBroughtDown(i);
   } else {
-    TellStop(s);
+    TellStop(s, runsOut);
   }
 }
 
@@ -296,10 +347,14 @@ void Story::TellBroughtDown(std::size_t i) {
   const DivisionStep& s = d_.steps[i];
   const std::int32_t next = d_.steps[i + 1].partial;
   if (!s.zero) {
+    if (s.commaAt.count > 0) {
+      commaPassed_ = true;
+      t_.Say(kCommaReached).Mark(s.commaAt).MarkLine(f_.comma, 1).End();
+    }
     ++downs_;
     t_.Say(IsDigit(s.broughtDown) ? kDownDigit : kDownChar).SayChar(s.broughtDown);
     t_.Say(IsDigit(s.broughtDown) ? kDownDigitTail : kDownCharTail).Say(next).Say(".");
-    t_.Mark(s.shownAt).MarkLine(d_.firstCharacters + downs_, 1).End();
+    t_.Mark(s.shownAt).MarkLine(DividendUsed(), 1).End();
   } else if (s.commaAt.count > 0) {
     t_.Say(kComma).Say(s.remainder).Say(kCommaWhole).Say(std::int64_t{s.remainder} * 10);
     t_.Say(kCommaTenths).Say(next).Say(".").Mark(s.commaAt).Mark(s.shownAt).End();
@@ -308,12 +363,11 @@ void Story::TellBroughtDown(std::size_t i) {
   }
 }
 
-void Story::TellStop(const DivisionStep& s) {
+void Story::TellStop(const DivisionStep& s, bool runsOut) {
   if (s.remainder < 0) {
     t_.Say(kStopNegative);
-  } else if (s.remainder == 0) {
-    const bool justUsedUp = s.zero && decimals_ == 0 && f_.kind != Kind::kNegative;
-    t_.Say(justUsedUp ? kStopZeroAtEnd : kStopZero);
+  } else if (s.remainder == 0 && s.zero) {
+    t_.Say(runsOut && f_.kind != Kind::kNegative ? kStopZeroAtEnd : kStopZero);
   } else {
     t_.Say(kStopPlaces).Say(d_.places).Say(kStopPlacesTail);
   }
@@ -330,7 +384,16 @@ std::string Story::QuotientNumber() const {
 void Story::TellCheck() {
   if (f_.kind != Kind::kDigits || f_.strangeDown) return;
   t_.Say(kCheck).Say(QuotientNumber()).Say(kTimes).Say(d_.divisor);
-  if (Cut()) t_.Say(" + ").Say(Scaled(d_.steps.back().remainder, decimals_));
+  if (Cut()) {
+    // The last remainder in the quotient's last place, and what the
+    // division left unread of the dividend after it.
+    std::string rest;
+    for (const char c : d_.dividend.View().substr(static_cast<std::size_t>(DividendUsed()))) {
+      if (IsDigit(static_cast<unsigned char>(c))) rest.push_back(c);
+    }
+    const std::string r = std::to_string(d_.steps.back().remainder) + rest;
+    t_.Say(" + ").Say(Scaled(r, decimals_ + static_cast<int>(rest.size())));
+  }
   t_.Say(" = ").Say(f_.plain).Say(".").End();
 }
 

@@ -338,6 +338,31 @@ std::vector<SchoolCase> SchoolCases() {
         "kerekítünk.",
         "Ellenőrzés: 0,166666666666666 × 6 + 0,000000000000004 = 1.",
         "Eredmény: 1:6=0,166666666666666... (15 tizedesjegyig, kerekítés nélkül)."}},
+      // Decimal dividends: the comma reached goes into the quotient.
+      {"12,6:3",
+       15,
+       {"Feladat: 12,6:3. Az osztandó 12,6, az osztó 3; legfeljebb 15 tizedesjegyig számolunk.",
+        "Az 1-ben még nincs meg a 3, a 12-ben már megvan: az osztandó egész részével kezdünk.",
+        "A 12-ben a 3 megvan 4-szer, így a hányados első jegye 4. Visszaszorzunk: 4-szer 3 az 12, "
+        "a maradék 12 - 12 = 0.",
+        "Az osztandó tizedesvesszőjéhez értünk: a hányadosba is tizedesvessző kerül.",
+        "Lehozzuk az osztandó következő jegyét (6) a maradék mellé: a következő részosztandó 6.",
+        "A 6-ban a 3 megvan 2-szer, így a hányados következő jegye 2. Visszaszorzunk: 2-szer 3 az "
+        "6, "
+        "a maradék 6 - 6 = 0.",
+        "Az osztandónak nincs több jegye, és a maradék 0: az osztás maradék nélkül véget ért.",
+        "Ellenőrzés: 4,2 × 3 = 12,6.", "Eredmény: 12,6:3=4,2."}},
+      {"1,5:3",
+       15,
+       {"Feladat: 1,5:3. Az osztandó 1,5, az osztó 3; legfeljebb 15 tizedesjegyig számolunk.",
+        "A 3 nagyobb az 1-nél, ezért az osztandó egész részével kezdünk.",
+        "Az 1-ben a 3 nincs meg, így a hányados első jegye 0, a maradék 1.",
+        "Az osztandó tizedesvesszőjéhez értünk: a hányadosba is tizedesvessző kerül.",
+        "Lehozzuk az osztandó következő jegyét (5) a maradék mellé: a következő részosztandó 15.",
+        "A 15-ben a 3 megvan 5-ször, így a hányados következő jegye 5. Visszaszorzunk: 5-ször 3 az "
+        "15, a maradék 15 - 15 = 0.",
+        "Az osztandónak nincs több jegye, és a maradék 0: az osztás maradék nélkül véget ért.",
+        "Ellenőrzés: 0,5 × 3 = 1,5.", "Eredmény: 1,5:3=0,5."}},
   };
 }
 
@@ -433,6 +458,22 @@ std::vector<SentenceCase> SentenceCases() {
        "3-szor 32767 az 98301, a maradék 100000 - 98301 = 1699."},
       {"10000:32767", 1, -2, "Ellenőrzés: 0,3 × 32767 + 169,9 = 10000."},
       {"1:32767", 15, -2, "Ellenőrzés: 0,000030518509475 × 32767 + 0,000000000032675 = 1."},
+      // Decimal dividends: the first partial dividend from the whole part, the
+      // places counted from the quotient's comma, the unread rest in the check.
+      {"17,2:19", 15, 1, "A 19 nagyobb a 17-nél, ezért az osztandó egész részével kezdünk."},
+      {"7,5:3", 15, 1, "Az osztandó egész részében, a 7-ben már megvan a 3: ezzel kezdünk."},
+      {"100,1:7", 3, 5,
+       "Az osztandó tizedesvesszőjéhez értünk: a hányadosba is tizedesvessző kerül."},
+      {"1,23456:1", 2, -3,
+       "Megvan a kért 2 tizedesjegy: itt megállunk; a további jegyeket nem számoljuk ki, és nem "
+       "kerekítünk."},
+      {"1,23456:1", 2, -2, "Ellenőrzés: 1,23 × 1 + 0,00456 = 1,23456."},
+      {"1,23456:1", 2, -1, "Eredmény: 1,23456:1=1,23... (2 tizedesjegyig, kerekítés nélkül)."},
+      {"0.75:3", 15, -2, "Ellenőrzés: 0,25 × 3 = 0,75."},
+      {"00,5:3", 2, -2, "Ellenőrzés: 0,16 × 3 + 0,02 = 0,5."},
+      {"12,:5", 15, 3,
+       "Az osztandónak nincs több jegye: egészekre számolva 12:5 = 2, a maradék 2 (ellenőrzés: 2 × "
+       "5 + 2 = 12)."},
       // The cut remainder has the quotient's places: 10 at one place is 1,0.
       {"1:20", 1, -2, "Ellenőrzés: 0,0 × 20 + 1,0 = 1."},
   };
@@ -483,6 +524,11 @@ TEST(StepsSentences, PointAtWhatEachSentenceSpeaksOf) {
   EXPECT_EQ(Told("945:7")[3].cells, (Cells{{2, 2}, {2, 1}}));
   // After a zero remainder the staircase shows no digit: only its source.
   EXPECT_EQ(Told("1900:19")[3].cells, (Cells{{3, 1}}));
+
+  // The dividend's comma reached: the comma in the quotient and its source.
+  const std::vector<Sentence> decimal = Told("12,6:3");
+  EXPECT_EQ(decimal[3].cells, (Cells{{9, 1}, {3, 1}}));
+  EXPECT_EQ(decimal[4].cells, (Cells{{4, 1}}));
 }
 
 TEST(StepsSentences, FollowTheCellsWhenTheScreenScrolls) {
