@@ -10,7 +10,7 @@
 
 #include "cli/byte_stream.h"
 #include "console/device.h"
-#include "steps/step_recorder.h"
+#include "steps/step_teller.h"
 #include "text/bounded_buffer.h"
 #include "vt/glyph_table.h"
 #include "vt/key_decoder.h"
@@ -27,9 +27,6 @@ class BatchDevice final : public Device {
   // character set of glyphs; decoder reads what the lines' bytes stand for.
   BatchDevice(ByteStream& in, ByteStream& out, ByteStream& err, const GlyphTable& glyphs,
               const KeyDecoder& decoder, Leave leave);
-  // Stops listening to the divisions.
-  ~BatchDevice() override;
-
   void Show(const Screen&) override {}
   bool KeyWaiting() override { return false; }
   Key ReadKey() override;
@@ -95,8 +92,7 @@ class BatchDevice final : public Device {
   bool breakPending_ = false;
   bool breakTaken_ = false;  // the program has the Ctrl-Break of a line
   bool refused_ = false;
-  bool tellingSteps_ = false;
-  steps::StepRecorder recorder_;
+  steps::StepTeller steps_;
 
   std::array<unsigned char, 4096> input_{};
   std::size_t inputSize_ = 0;

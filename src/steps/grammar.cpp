@@ -39,6 +39,8 @@ Harmony HarmonyOf(std::int64_t number) {
   return group == 1 ? Harmony::kFront : Harmony::kBack;
 }
 
+constexpr ShortText kNal = codepage::Text("nál");
+constexpr ShortText kNel = codepage::Text("nél");
 constexpr ShortText kSzor = codepage::Text("szor");
 constexpr ShortText kSzer = codepage::Text("szer");
 constexpr ShortText kSzor2 = codepage::Text("ször");
@@ -47,6 +49,10 @@ constexpr ShortText kSzor2 = codepage::Text("ször");
 
 std::string_view InSuffix(std::int64_t number) {
   return HarmonyOf(number) == Harmony::kBack ? "ban" : "ben";
+}
+
+std::string_view AtSuffix(std::int64_t number) {
+  return HarmonyOf(number) == Harmony::kBack ? kNal.View() : kNel.View();
 }
 
 std::string_view TimesSuffix(std::int64_t number) {

@@ -10,6 +10,8 @@ namespace longdiv::steps {
 
 // "ban" or "ben": 172-ben, 30-ban.
 std::string_view InSuffix(std::int64_t number);
+// "nál" or "nél": 12-nél, 30-nál.
+std::string_view AtSuffix(std::int64_t number);
 // "szor", "szer" or "ször": 6-szor, 9-szer, 5-ször.
 std::string_view TimesSuffix(std::int64_t number);
 // "a" or "az": az 5, az 1000, a 19, a -5.

@@ -99,7 +99,7 @@ TEST(BatchSteps, LongDivisionsLoseNothing) {
   run.args = {"--lepesek"};
   run.env = {"LC_ALL=C.UTF-8", "PATH=/usr/bin:/bin"};
   const std::string lastStep =
-      "250. Eredm\xC3\xA9ny: " + line + "=" + std::string(124, '1') + "\n\n";
+      "252. Eredm\xC3\xA9ny: " + line + "=" + std::string(124, '1') + ".\n\n";
   ProgramRun plain = run;
   plain.args.clear();
   plain.input = line + "\n";

@@ -45,7 +45,7 @@ TEST(CommandLine, DashDashEndsTheOptions) {
   got = RunWith({"--lepesek", "--"});
   EXPECT_EQ(got.out.substr(0, division.find("\n\n") + 2),
             division.substr(0, division.find("\n\n") + 2));
-  EXPECT_NE(got.out.find("\n\n1. 172:19: az osztand"), std::string::npos);
+  EXPECT_NE(got.out.find("\n\n1. Feladat: 172:19. Az osztand"), std::string::npos);
   EXPECT_EQ(got.end, ProgramEnd::Exited(0));
   got = RunWith({"--version", "--"});
   EXPECT_EQ(got.out, "longdiv " LONGDIV_VERSION " változat\n");
@@ -113,7 +113,7 @@ TEST(CommandLine, HelpAndVersionWinWhereverTheyStand) {
 // Given twice, the steps are told once, as with one.
 TEST(CommandLine, StepsTwiceAreStepsOnce) {
   const ProgramOutput once = RunWith({"--lepesek"});
-  ASSERT_NE(once.out.find("\n\n1. 172:19: az osztand"), std::string::npos) << once.out;
+  ASSERT_NE(once.out.find("\n\n1. Feladat: 172:19. Az osztand"), std::string::npos) << once.out;
   const ProgramOutput twice = RunWith({"--lepesek", "--lepesek", "--"});
   EXPECT_EQ(twice.out, once.out);
   EXPECT_EQ(twice.err, "");

@@ -13,6 +13,7 @@ namespace {
 struct GrammarCase {
   std::int64_t number;
   const char* in;     // -ban/-ben
+  const char* at;     // -nál/-nél
   const char* times;  // -szor/-szer/-ször
   const char* article;
 };
@@ -20,58 +21,59 @@ struct GrammarCase {
 TEST(StepsGrammar, EndingsAndArticleByHowTheNumberIsRead) {
   const GrammarCase cases[] = {
       // nulla, then egy..húsz
-      {0, "ban", "szor", "a"},
-      {1, "ben", "szer", "az"},
-      {2, "ben", "szer", "a"},
-      {3, "ban", "szor", "a"},
-      {4, "ben", "szer", "a"},
-      {5, "ben", "ször", "az"},
-      {6, "ban", "szor", "a"},
-      {7, "ben", "szer", "a"},
-      {8, "ban", "szor", "a"},
-      {9, "ben", "szer", "a"},
-      {10, "ben", "szer", "a"},
-      {11, "ben", "szer", "a"},
-      {12, "ben", "szer", "a"},
-      {13, "ban", "szor", "a"},
-      {14, "ben", "szer", "a"},
-      {15, "ben", "ször", "a"},
-      {16, "ban", "szor", "a"},
-      {17, "ben", "szer", "a"},
-      {18, "ban", "szor", "a"},
-      {19, "ben", "szer", "a"},
-      {20, "ban", "szor", "a"},
+      {0, "ban", "nál", "szor", "a"},
+      {1, "ben", "nél", "szer", "az"},
+      {2, "ben", "nél", "szer", "a"},
+      {3, "ban", "nál", "szor", "a"},
+      {4, "ben", "nél", "szer", "a"},
+      {5, "ben", "nél", "ször", "az"},
+      {6, "ban", "nál", "szor", "a"},
+      {7, "ben", "nél", "szer", "a"},
+      {8, "ban", "nál", "szor", "a"},
+      {9, "ben", "nél", "szer", "a"},
+      {10, "ben", "nél", "szer", "a"},
+      {11, "ben", "nél", "szer", "a"},
+      {12, "ben", "nél", "szer", "a"},
+      {13, "ban", "nál", "szor", "a"},
+      {14, "ben", "nél", "szer", "a"},
+      {15, "ben", "nél", "ször", "a"},
+      {16, "ban", "nál", "szor", "a"},
+      {17, "ben", "nél", "szer", "a"},
+      {18, "ban", "nál", "szor", "a"},
+      {19, "ben", "nél", "szer", "a"},
+      {20, "ban", "nál", "szor", "a"},
       // the tens
-      {30, "ban", "szor", "a"},
-      {40, "ben", "szer", "a"},
-      {50, "ben", "szer", "az"},
-      {60, "ban", "szor", "a"},
-      {70, "ben", "szer", "a"},
-      {80, "ban", "szor", "a"},
-      {90, "ben", "szer", "a"},
+      {30, "ban", "nál", "szor", "a"},
+      {40, "ben", "nél", "szer", "a"},
+      {50, "ben", "nél", "szer", "az"},
+      {60, "ban", "nál", "szor", "a"},
+      {70, "ben", "nél", "szer", "a"},
+      {80, "ban", "nál", "szor", "a"},
+      {90, "ben", "nél", "szer", "a"},
       // száz, ezer, millió, milliárd, and what stands in front of them
-      {100, "ban", "szor", "a"},
-      {101, "ben", "szer", "a"},
-      {500, "ban", "szor", "az"},
-      {1000, "ben", "szer", "az"},
-      {1100, "ban", "szor", "az"},
-      {5000, "ben", "szer", "az"},
-      {10000, "ben", "szer", "a"},
-      {100000, "ben", "szer", "a"},
-      {1000000, "ban", "szor", "az"},
-      {2000000, "ban", "szor", "a"},
-      {1001000, "ben", "szer", "az"},
-      {1000000000, "ban", "szor", "az"},
-      {2147483647, "ben", "szer", "a"},
+      {100, "ban", "nál", "szor", "a"},
+      {101, "ben", "nél", "szer", "a"},
+      {500, "ban", "nál", "szor", "az"},
+      {1000, "ben", "nél", "szer", "az"},
+      {1100, "ban", "nál", "szor", "az"},
+      {5000, "ben", "nél", "szer", "az"},
+      {10000, "ben", "nél", "szer", "a"},
+      {100000, "ben", "nél", "szer", "a"},
+      {1000000, "ban", "nál", "szor", "az"},
+      {2000000, "ban", "nál", "szor", "a"},
+      {1001000, "ben", "nél", "szer", "az"},
+      {1000000000, "ban", "nál", "szor", "az"},
+      {2147483647, "ben", "nél", "szer", "a"},
       // mínusz ..., read by its size
-      {-1, "ben", "szer", "a"},
-      {-5, "ben", "ször", "a"},
-      {-30, "ban", "szor", "a"},
-      {-1000, "ben", "szer", "a"},
-      {-2147483648, "ban", "szor", "a"},
+      {-1, "ben", "nél", "szer", "a"},
+      {-5, "ben", "nél", "ször", "a"},
+      {-30, "ban", "nál", "szor", "a"},
+      {-1000, "ben", "nél", "szer", "a"},
+      {-2147483648, "ban", "nál", "szor", "a"},
   };
   for (const GrammarCase& c : cases) {
     EXPECT_EQ(InSuffix(c.number), c.in) << c.number;
+    EXPECT_EQ(AtSuffix(c.number), testing::Cp852(c.at)) << c.number;
     EXPECT_EQ(TimesSuffix(c.number), testing::Cp852(c.times)) << c.number;
     EXPECT_EQ(Article(c.number), c.article) << c.number;
   }

@@ -1,7 +1,9 @@
 // The steps of worked divisions as the sentences tell them, and the cells of
-// the final screen that each sentence points at.
+// the final screen that each sentence points at. The expected texts follow
+// the wording of the steps in words, worked out by hand.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -41,146 +43,501 @@ Lines Cp852(const Lines& utf8) {
   return lines;
 }
 
-struct SentencesCase {
+struct SchoolCase {
   std::string line;
   int places;
-  Lines head;  // the first sentences
-  Lines tail;  // the last ones; empty where head is all of them
-  std::size_t count;
+  Lines told;  // every sentence
 };
 
-std::vector<SentencesCase> Cases() {
-  const std::string sevens(124, '7');
+// The divisions of the school year, told whole.
+std::vector<SchoolCase> SchoolCases() {
   return {
       {"172:19",
        2,
-       {"172:19: az osztandó 172, az osztó 19; a kért tizedesjegyek száma 2.",
-        "Az osztandó első 3 jegyét vesszük, mert ebben van meg először az osztó: 172.",
-        "172-ben a 19 megvan 9-szer: 9 × 19 = 171, a maradék 1.",
-        "Elfogytak az osztandó jegyei: a hányadosba tizedesvessző kerül, a maradék mellé 0-t "
-        "írunk: 10.",
-        "10-ben a 19 megvan 0-szor, a maradék 10.", "A maradék mellé 0-t írunk: 100.",
-        "100-ban a 19 megvan 5-ször: 5 × 19 = 95, a maradék 5.",
-        "Megvan a kért 2 tizedesjegy: itt megállunk, a többi jegyet levágjuk, nem kerekítünk.",
-        "Eredmény: 172:19=9,05"},
-       {},
-       9},
+       {"Feladat: 172:19. Az osztandó 172, az osztó 19; legfeljebb 2 tizedesjegyig számolunk.",
+        "Az 1-ben és a 17-ben még nincs meg a 19, a 172-ben már megvan: az egész osztandóval "
+        "kezdünk.",
+        "A 172-ben a 19 megvan 9-szer, így a hányados első jegye 9. Visszaszorzunk: 9-szer 19 az "
+        "171, a maradék 172 - 171 = 1.",
+        "Az osztandónak nincs több jegye: egészekre számolva 172:19 = 9, a maradék 1 (ellenőrzés: "
+        "9 × 19 + 1 = 172).",
+        "A hányadosba tizedesvessző kerül, és a maradék mellé 0-t írunk, mert 1 egész = 10 tized: "
+        "10.",
+        "A 10-ben a 19 nincs meg, így a hányados következő jegye 0, a maradék 10.",
+        "A maradék mellé 0-t írunk: 100.",
+        "A 100-ban a 19 megvan 5-ször, így a hányados következő jegye 5. Visszaszorzunk: 5-ször 19 "
+        "az 95, a maradék 100 - 95 = 5.",
+        "Megvan a kért 2 tizedesjegy: itt megállunk; a további jegyeket nem számoljuk ki, és nem "
+        "kerekítünk.",
+        "Ellenőrzés: 9,05 × 19 + 0,05 = 172.",
+        "Eredmény: 172:19=9,05... (2 tizedesjegyig, kerekítés nélkül)."}},
+      {"945:7",
+       15,
+       {"Feladat: 945:7. Az osztandó 945, az osztó 7; legfeljebb 15 tizedesjegyig számolunk.",
+        "Az osztandó első jegyében, a 9-ben már megvan a 7: ezzel kezdünk.",
+        "A 9-ben a 7 megvan 1-szer, így a hányados első jegye 1. Visszaszorzunk: 1-szer 7 az 7, a "
+        "maradék 9 - 7 = 2.",
+        "Lehozzuk az osztandó következő jegyét (4) a maradék mellé: a következő részosztandó 24.",
+        "A 24-ben a 7 megvan 3-szor, így a hányados következő jegye 3. Visszaszorzunk: 3-szor 7 az "
+        "21, a maradék 24 - 21 = 3.",
+        "Lehozzuk az osztandó következő jegyét (5) a maradék mellé: a következő részosztandó 35.",
+        "A 35-ben a 7 megvan 5-ször, így a hányados következő jegye 5. Visszaszorzunk: 5-ször 7 az "
+        "35, a maradék 35 - 35 = 0.",
+        "Az osztandónak nincs több jegye, és a maradék 0: az osztás maradék nélkül véget ért.",
+        "Ellenőrzés: 135 × 7 = 945.", "Eredmény: 945:7=135."}},
+      {"1000:8",
+       15,
+       {"Feladat: 1000:8. Az osztandó 1000, az osztó 8; legfeljebb 15 tizedesjegyig számolunk.",
+        "Az 1-ben még nincs meg a 8, a 10-ben már megvan: az osztandó első 2 jegyével kezdünk.",
+        "A 10-ben a 8 megvan 1-szer, így a hányados első jegye 1. Visszaszorzunk: 1-szer 8 az 8, a "
+        "maradék 10 - 8 = 2.",
+        "Lehozzuk az osztandó következő jegyét (0) a maradék mellé: a következő részosztandó 20.",
+        "A 20-ban a 8 megvan 2-szer, így a hányados következő jegye 2. Visszaszorzunk: 2-szer 8 az "
+        "16, a maradék 20 - 16 = 4.",
+        "Lehozzuk az osztandó következő jegyét (0) a maradék mellé: a következő részosztandó 40.",
+        "A 40-ben a 8 megvan 5-ször, így a hányados következő jegye 5. Visszaszorzunk: 5-ször 8 az "
+        "40, a maradék 40 - 40 = 0.",
+        "Az osztandónak nincs több jegye, és a maradék 0: az osztás maradék nélkül véget ért.",
+        "Ellenőrzés: 125 × 8 = 1000.", "Eredmény: 1000:8=125."}},
+      {"3:4",
+       3,
+       {"Feladat: 3:4. Az osztandó 3, az osztó 4; legfeljebb 3 tizedesjegyig számolunk.",
+        "A 3-ban a 4 nincs meg, így a hányados első jegye 0, a maradék 3.",
+        "Az osztandónak nincs több jegye: egészekre számolva 3:4 = 0, a maradék 3 (ellenőrzés: 0 × "
+        "4 + 3 = 3).",
+        "A hányadosba tizedesvessző kerül, és a maradék mellé 0-t írunk, mert 3 egész = 30 tized: "
+        "30.",
+        "A 30-ban a 4 megvan 7-szer, így a hányados következő jegye 7. Visszaszorzunk: 7-szer 4 az "
+        "28, a maradék 30 - 28 = 2.",
+        "A maradék mellé 0-t írunk: 20.",
+        "A 20-ban a 4 megvan 5-ször, így a hányados következő jegye 5. Visszaszorzunk: 5-ször 4 az "
+        "20, a maradék 20 - 20 = 0.",
+        "A maradék 0: az osztás véget ért.", "Ellenőrzés: 0,75 × 4 = 3.", "Eredmény: 3:4=0,75."}},
+      {"12345:12",
+       15,
+       {"Feladat: 12345:12. Az osztandó 12345, az osztó 12; legfeljebb 15 tizedesjegyig számolunk.",
+        "Az 1-ben még nincs meg a 12, a 12-ben már megvan: az osztandó első 2 jegyével kezdünk.",
+        "A 12-ben a 12 megvan 1-szer, így a hányados első jegye 1. Visszaszorzunk: 1-szer 12 az "
+        "12, a maradék 12 - 12 = 0.",
+        "Lehozzuk az osztandó következő jegyét (3) a maradék mellé: a következő részosztandó 3.",
+        "A 3-ban a 12 nincs meg, így a hányados következő jegye 0, a maradék 3.",
+        "Lehozzuk az osztandó következő jegyét (4) a maradék mellé: a következő részosztandó 34.",
+        "A 34-ben a 12 megvan 2-szer, így a hányados következő jegye 2. Visszaszorzunk: 2-szer 12 "
+        "az 24, a maradék 34 - 24 = 10.",
+        "Lehozzuk az osztandó következő jegyét (5) a maradék mellé: a következő részosztandó 105.",
+        "A 105-ben a 12 megvan 8-szor, így a hányados következő jegye 8. Visszaszorzunk: 8-szor 12 "
+        "az 96, a maradék 105 - 96 = 9.",
+        "Az osztandónak nincs több jegye: egészekre számolva 12345:12 = 1028, a maradék 9 "
+        "(ellenőrzés: 1028 × 12 + 9 = 12345).",
+        "A hányadosba tizedesvessző kerül, és a maradék mellé 0-t írunk, mert 9 egész = 90 tized: "
+        "90.",
+        "A 90-ben a 12 megvan 7-szer, így a hányados következő jegye 7. Visszaszorzunk: 7-szer 12 "
+        "az 84, a maradék 90 - 84 = 6.",
+        "A maradék mellé 0-t írunk: 60.",
+        "A 60-ban a 12 megvan 5-ször, így a hányados következő jegye 5. Visszaszorzunk: 5-ször 12 "
+        "az 60, a maradék 60 - 60 = 0.",
+        "A maradék 0: az osztás véget ért.", "Ellenőrzés: 1028,75 × 12 = 12345.",
+        "Eredmény: 12345:12=1028,75."}},
+      {"50:5",
+       15,
+       {"Feladat: 50:5. Az osztandó 50, az osztó 5; legfeljebb 15 tizedesjegyig számolunk.",
+        "Az osztandó első jegyében, az 5-ben már megvan az 5: ezzel kezdünk.",
+        "Az 5-ben az 5 megvan 1-szer, így a hányados első jegye 1. Visszaszorzunk: 1-szer 5 az 5, "
+        "a maradék 5 - 5 = 0.",
+        "Lehozzuk az osztandó következő jegyét (0) a maradék mellé: a következő részosztandó 0.",
+        "A 0-ban az 5 nincs meg, így a hányados következő jegye 0, a maradék 0.",
+        "Az osztandónak nincs több jegye, és a maradék 0: az osztás maradék nélkül véget ért.",
+        "Ellenőrzés: 10 × 5 = 50.", "Eredmény: 50:5=10."}},
+      {"7:7",
+       15,
+       {"Feladat: 7:7. Az osztandó 7, az osztó 7; legfeljebb 15 tizedesjegyig számolunk.",
+        "A 7-ben a 7 megvan 1-szer, így a hányados első jegye 1. Visszaszorzunk: 1-szer 7 az 7, a "
+        "maradék 7 - 7 = 0.",
+        "Az osztandónak nincs több jegye, és a maradék 0: az osztás maradék nélkül véget ért.",
+        "Ellenőrzés: 1 × 7 = 7.", "Eredmény: 7:7=1."}},
+      {"0:5",
+       15,
+       {"Feladat: 0:5. Az osztandó 0, az osztó 5; legfeljebb 15 tizedesjegyig számolunk.",
+        "A 0-ban az 5 nincs meg, így a hányados első jegye 0, a maradék 0.",
+        "Az osztandónak nincs több jegye, és a maradék 0: az osztás maradék nélkül véget ért.",
+        "Ellenőrzés: 0 × 5 = 0.", "Eredmény: 0:5=0."}},
+      {"100:3",
+       2,
+       {"Feladat: 100:3. Az osztandó 100, az osztó 3; legfeljebb 2 tizedesjegyig számolunk.",
+        "Az 1-ben még nincs meg a 3, a 10-ben már megvan: az osztandó első 2 jegyével kezdünk.",
+        "A 10-ben a 3 megvan 3-szor, így a hányados első jegye 3. Visszaszorzunk: 3-szor 3 az 9, a "
+        "maradék 10 - 9 = 1.",
+        "Lehozzuk az osztandó következő jegyét (0) a maradék mellé: a következő részosztandó 10.",
+        "A 10-ben a 3 megvan 3-szor, így a hányados következő jegye 3. Visszaszorzunk: 3-szor 3 az "
+        "9, a maradék 10 - 9 = 1.",
+        "Az osztandónak nincs több jegye: egészekre számolva 100:3 = 33, a maradék 1 (ellenőrzés: "
+        "33 × 3 + 1 = 100).",
+        "A hányadosba tizedesvessző kerül, és a maradék mellé 0-t írunk, mert 1 egész = 10 tized: "
+        "10.",
+        "A 10-ben a 3 megvan 3-szor, így a hányados következő jegye 3. Visszaszorzunk: 3-szor 3 az "
+        "9, a maradék 10 - 9 = 1.",
+        "A maradék ismét 1: innentől a hányados jegyei ismétlődnek, a hányados végtelen szakaszos "
+        "tizedes tört (szakasza: 3).",
+        "A maradék mellé 0-t írunk: 10.",
+        "A 10-ben a 3 megvan 3-szor, így a hányados következő jegye 3. Visszaszorzunk: 3-szor 3 az "
+        "9, a maradék 10 - 9 = 1.",
+        "Megvan a kért 2 tizedesjegy: itt megállunk; a további jegyeket nem számoljuk ki, és nem "
+        "kerekítünk.",
+        "Ellenőrzés: 33,33 × 3 + 0,01 = 100.",
+        "Eredmény: 100:3=33,33... (2 tizedesjegyig, kerekítés nélkül)."}},
+      {"7488:234",
+       15,
+       {"Feladat: 7488:234. Az osztandó 7488, az osztó 234; legfeljebb 15 tizedesjegyig számolunk.",
+        "A 7-ben és a 74-ben még nincs meg a 234, a 748-ban már megvan: az osztandó első 3 "
+        "jegyével kezdünk.",
+        "A 748-ban a 234 megvan 3-szor, így a hányados első jegye 3. Visszaszorzunk: 3-szor 234 az "
+        "702, a maradék 748 - 702 = 46.",
+        "Lehozzuk az osztandó következő jegyét (8) a maradék mellé: a következő részosztandó 468.",
+        "A 468-ban a 234 megvan 2-szer, így a hányados következő jegye 2. Visszaszorzunk: 2-szer "
+        "234 az 468, a maradék 468 - 468 = 0.",
+        "Az osztandónak nincs több jegye, és a maradék 0: az osztás maradék nélkül véget ért.",
+        "Ellenőrzés: 32 × 234 = 7488.", "Eredmény: 7488:234=32."}},
+      {"2:3",
+       4,
+       {"Feladat: 2:3. Az osztandó 2, az osztó 3; legfeljebb 4 tizedesjegyig számolunk.",
+        "A 2-ben a 3 nincs meg, így a hányados első jegye 0, a maradék 2.",
+        "Az osztandónak nincs több jegye: egészekre számolva 2:3 = 0, a maradék 2 (ellenőrzés: 0 × "
+        "3 + 2 = 2).",
+        "A hányadosba tizedesvessző kerül, és a maradék mellé 0-t írunk, mert 2 egész = 20 tized: "
+        "20.",
+        "A 20-ban a 3 megvan 6-szor, így a hányados következő jegye 6. Visszaszorzunk: 6-szor 3 az "
+        "18, a maradék 20 - 18 = 2.",
+        "A maradék ismét 2: innentől a hányados jegyei ismétlődnek, a hányados végtelen szakaszos "
+        "tizedes tört (szakasza: 6).",
+        "A maradék mellé 0-t írunk: 20.",
+        "A 20-ban a 3 megvan 6-szor, így a hányados következő jegye 6. Visszaszorzunk: 6-szor 3 az "
+        "18, a maradék 20 - 18 = 2.",
+        "A maradék mellé 0-t írunk: 20.",
+        "A 20-ban a 3 megvan 6-szor, így a hányados következő jegye 6. Visszaszorzunk: 6-szor 3 az "
+        "18, a maradék 20 - 18 = 2.",
+        "A maradék mellé 0-t írunk: 20.",
+        "A 20-ban a 3 megvan 6-szor, így a hányados következő jegye 6. Visszaszorzunk: 6-szor 3 az "
+        "18, a maradék 20 - 18 = 2.",
+        "Megvan a kért 4 tizedesjegy: itt megállunk; a további jegyeket nem számoljuk ki, és nem "
+        "kerekítünk.",
+        "Ellenőrzés: 0,6666 × 3 + 0,0002 = 2.",
+        "Eredmény: 2:3=0,6666... (4 tizedesjegyig, kerekítés nélkül)."}},
       {"1:7",
        15,
-       {"1:7: az osztandó 1, az osztó 7; a kért tizedesjegyek száma 15.",
-        "1-ben a 7 megvan 0-szor, a maradék 1.",
-        "Elfogytak az osztandó jegyei: a hányadosba tizedesvessző kerül, a maradék mellé 0-t "
-        "írunk: 10.",
-        "10-ben a 7 megvan 1-szer: 1 × 7 = 7, a maradék 3.", "A maradék mellé 0-t írunk: 30."},
-       {"20-ban a 7 megvan 2-szer: 2 × 7 = 14, a maradék 6.",
-        "Megvan a kért 15 tizedesjegy: itt megállunk, a többi jegyet levágjuk, nem kerekítünk.",
-        "Eredmény: 1:7=0,142857142857142"},
-       1 + 16 * 2 + 1},
-      {"1900:19",
+       {"Feladat: 1:7. Az osztandó 1, az osztó 7; legfeljebb 15 tizedesjegyig számolunk.",
+        "Az 1-ben a 7 nincs meg, így a hányados első jegye 0, a maradék 1.",
+        "Az osztandónak nincs több jegye: egészekre számolva 1:7 = 0, a maradék 1 (ellenőrzés: 0 × "
+        "7 + 1 = 1).",
+        "A hányadosba tizedesvessző kerül, és a maradék mellé 0-t írunk, mert 1 egész = 10 tized: "
+        "10.",
+        "A 10-ben a 7 megvan 1-szer, így a hányados következő jegye 1. Visszaszorzunk: 1-szer 7 az "
+        "7, a maradék 10 - 7 = 3.",
+        "A maradék mellé 0-t írunk: 30.",
+        "A 30-ban a 7 megvan 4-szer, így a hányados következő jegye 4. Visszaszorzunk: 4-szer 7 az "
+        "28, a maradék 30 - 28 = 2.",
+        "A maradék mellé 0-t írunk: 20.",
+        "A 20-ban a 7 megvan 2-szer, így a hányados következő jegye 2. Visszaszorzunk: 2-szer 7 az "
+        "14, a maradék 20 - 14 = 6.",
+        "A maradék mellé 0-t írunk: 60.",
+        "A 60-ban a 7 megvan 8-szor, így a hányados következő jegye 8. Visszaszorzunk: 8-szor 7 az "
+        "56, a maradék 60 - 56 = 4.",
+        "A maradék mellé 0-t írunk: 40.",
+        "A 40-ben a 7 megvan 5-ször, így a hányados következő jegye 5. Visszaszorzunk: 5-ször 7 az "
+        "35, a maradék 40 - 35 = 5.",
+        "A maradék mellé 0-t írunk: 50.",
+        "Az 50-ben a 7 megvan 7-szer, így a hányados következő jegye 7. Visszaszorzunk: 7-szer 7 "
+        "az 49, a maradék 50 - 49 = 1.",
+        "A maradék ismét 1: innentől a hányados jegyei ismétlődnek, a hányados végtelen szakaszos "
+        "tizedes tört (szakasza: 142857).",
+        "A maradék mellé 0-t írunk: 10.",
+        "A 10-ben a 7 megvan 1-szer, így a hányados következő jegye 1. Visszaszorzunk: 1-szer 7 az "
+        "7, a maradék 10 - 7 = 3.",
+        "A maradék mellé 0-t írunk: 30.",
+        "A 30-ban a 7 megvan 4-szer, így a hányados következő jegye 4. Visszaszorzunk: 4-szer 7 az "
+        "28, a maradék 30 - 28 = 2.",
+        "A maradék mellé 0-t írunk: 20.",
+        "A 20-ban a 7 megvan 2-szer, így a hányados következő jegye 2. Visszaszorzunk: 2-szer 7 az "
+        "14, a maradék 20 - 14 = 6.",
+        "A maradék mellé 0-t írunk: 60.",
+        "A 60-ban a 7 megvan 8-szor, így a hányados következő jegye 8. Visszaszorzunk: 8-szor 7 az "
+        "56, a maradék 60 - 56 = 4.",
+        "A maradék mellé 0-t írunk: 40.",
+        "A 40-ben a 7 megvan 5-ször, így a hányados következő jegye 5. Visszaszorzunk: 5-ször 7 az "
+        "35, a maradék 40 - 35 = 5.",
+        "A maradék mellé 0-t írunk: 50.",
+        "Az 50-ben a 7 megvan 7-szer, így a hányados következő jegye 7. Visszaszorzunk: 7-szer 7 "
+        "az 49, a maradék 50 - 49 = 1.",
+        "A maradék mellé 0-t írunk: 10.",
+        "A 10-ben a 7 megvan 1-szer, így a hányados következő jegye 1. Visszaszorzunk: 1-szer 7 az "
+        "7, a maradék 10 - 7 = 3.",
+        "A maradék mellé 0-t írunk: 30.",
+        "A 30-ban a 7 megvan 4-szer, így a hányados következő jegye 4. Visszaszorzunk: 4-szer 7 az "
+        "28, a maradék 30 - 28 = 2.",
+        "A maradék mellé 0-t írunk: 20.",
+        "A 20-ban a 7 megvan 2-szer, így a hányados következő jegye 2. Visszaszorzunk: 2-szer 7 az "
+        "14, a maradék 20 - 14 = 6.",
+        "Megvan a kért 15 tizedesjegy: itt megállunk; a további jegyeket nem számoljuk ki, és nem "
+        "kerekítünk.",
+        "Ellenőrzés: 0,142857142857142 × 7 + 0,000000000000006 = 1.",
+        "Eredmény: 1:7=0,142857142857142... (15 tizedesjegyig, kerekítés nélkül)."}},
+      {"1:6",
        15,
-       {"1900:19: az osztandó 1900, az osztó 19; a kért tizedesjegyek száma 15.",
-        "Az osztandó első 2 jegyét vesszük, mert ebben van meg először az osztó: 19.",
-        "19-ben a 19 megvan 1-szer: 1 × 19 = 19, a maradék 0.",
-        "Lehozzuk az osztandó következő jegyét (0): a következő részosztandó 0.",
-        "0-ban a 19 megvan 0-szor, a maradék 0.",
-        "Lehozzuk az osztandó következő jegyét (0): a következő részosztandó 0.",
-        "0-ban a 19 megvan 0-szor, a maradék 0.",
-        "Elfogytak az osztandó jegyei, és a maradék 0: az osztás maradék nélkül véget ért.",
-        "Eredmény: 1900:19=100"},
-       {},
-       9},
-      // Longer than 32 bits: each step reads only its own partial dividend.
-      {"1234567890123:7",
+       {"Feladat: 1:6. Az osztandó 1, az osztó 6; legfeljebb 15 tizedesjegyig számolunk.",
+        "Az 1-ben a 6 nincs meg, így a hányados első jegye 0, a maradék 1.",
+        "Az osztandónak nincs több jegye: egészekre számolva 1:6 = 0, a maradék 1 (ellenőrzés: 0 × "
+        "6 + 1 = 1).",
+        "A hányadosba tizedesvessző kerül, és a maradék mellé 0-t írunk, mert 1 egész = 10 tized: "
+        "10.",
+        "A 10-ben a 6 megvan 1-szer, így a hányados következő jegye 1. Visszaszorzunk: 1-szer 6 az "
+        "6, a maradék 10 - 6 = 4.",
+        "A maradék mellé 0-t írunk: 40.",
+        "A 40-ben a 6 megvan 6-szor, így a hányados következő jegye 6. Visszaszorzunk: 6-szor 6 az "
+        "36, a maradék 40 - 36 = 4.",
+        "A maradék ismét 4: innentől a hányados jegyei ismétlődnek, a hányados végtelen szakaszos "
+        "tizedes tört (szakasza: 6).",
+        "A maradék mellé 0-t írunk: 40.",
+        "A 40-ben a 6 megvan 6-szor, így a hányados következő jegye 6. Visszaszorzunk: 6-szor 6 az "
+        "36, a maradék 40 - 36 = 4.",
+        "A maradék mellé 0-t írunk: 40.",
+        "A 40-ben a 6 megvan 6-szor, így a hányados következő jegye 6. Visszaszorzunk: 6-szor 6 az "
+        "36, a maradék 40 - 36 = 4.",
+        "A maradék mellé 0-t írunk: 40.",
+        "A 40-ben a 6 megvan 6-szor, így a hányados következő jegye 6. Visszaszorzunk: 6-szor 6 az "
+        "36, a maradék 40 - 36 = 4.",
+        "A maradék mellé 0-t írunk: 40.",
+        "A 40-ben a 6 megvan 6-szor, így a hányados következő jegye 6. Visszaszorzunk: 6-szor 6 az "
+        "36, a maradék 40 - 36 = 4.",
+        "A maradék mellé 0-t írunk: 40.",
+        "A 40-ben a 6 megvan 6-szor, így a hányados következő jegye 6. Visszaszorzunk: 6-szor 6 az "
+        "36, a maradék 40 - 36 = 4.",
+        "A maradék mellé 0-t írunk: 40.",
+        "A 40-ben a 6 megvan 6-szor, így a hányados következő jegye 6. Visszaszorzunk: 6-szor 6 az "
+        "36, a maradék 40 - 36 = 4.",
+        "A maradék mellé 0-t írunk: 40.",
+        "A 40-ben a 6 megvan 6-szor, így a hányados következő jegye 6. Visszaszorzunk: 6-szor 6 az "
+        "36, a maradék 40 - 36 = 4.",
+        "A maradék mellé 0-t írunk: 40.",
+        "A 40-ben a 6 megvan 6-szor, így a hányados következő jegye 6. Visszaszorzunk: 6-szor 6 az "
+        "36, a maradék 40 - 36 = 4.",
+        "A maradék mellé 0-t írunk: 40.",
+        "A 40-ben a 6 megvan 6-szor, így a hányados következő jegye 6. Visszaszorzunk: 6-szor 6 az "
+        "36, a maradék 40 - 36 = 4.",
+        "A maradék mellé 0-t írunk: 40.",
+        "A 40-ben a 6 megvan 6-szor, így a hányados következő jegye 6. Visszaszorzunk: 6-szor 6 az "
+        "36, a maradék 40 - 36 = 4.",
+        "A maradék mellé 0-t írunk: 40.",
+        "A 40-ben a 6 megvan 6-szor, így a hányados következő jegye 6. Visszaszorzunk: 6-szor 6 az "
+        "36, a maradék 40 - 36 = 4.",
+        "A maradék mellé 0-t írunk: 40.",
+        "A 40-ben a 6 megvan 6-szor, így a hányados következő jegye 6. Visszaszorzunk: 6-szor 6 az "
+        "36, a maradék 40 - 36 = 4.",
+        "A maradék mellé 0-t írunk: 40.",
+        "A 40-ben a 6 megvan 6-szor, így a hányados következő jegye 6. Visszaszorzunk: 6-szor 6 az "
+        "36, a maradék 40 - 36 = 4.",
+        "Megvan a kért 15 tizedesjegy: itt megállunk; a további jegyeket nem számoljuk ki, és nem "
+        "kerekítünk.",
+        "Ellenőrzés: 0,166666666666666 × 6 + 0,000000000000004 = 1.",
+        "Eredmény: 1:6=0,166666666666666... (15 tizedesjegyig, kerekítés nélkül)."}},
+      // Decimal dividends: the comma reached goes into the quotient.
+      {"12,6:3",
        15,
-       {"1234567890123:7: az osztandó 1234567890123, az osztó 7; a kért tizedesjegyek száma 15.",
-        "Az osztandó első 2 jegyét vesszük, mert ebben van meg először az osztó: 12.",
-        "12-ben a 7 megvan 1-szer: 1 × 7 = 7, a maradék 5.",
-        "Lehozzuk az osztandó következő jegyét (3): a következő részosztandó 53."},
-       {"A maradék mellé 0-t írunk: 20.", "20-ban a 7 megvan 2-szer: 2 × 7 = 14, a maradék 6.",
-        "Megvan a kért 15 tizedesjegy: itt megállunk, a többi jegyet levágjuk, nem kerekítünk.",
-        "Eredmény: 1234567890123:7=176366841446,142857142857142"},
-       2 + 27 * 2 + 1},
-      {"-172:19",
+       {"Feladat: 12,6:3. Az osztandó 12,6, az osztó 3; legfeljebb 15 tizedesjegyig számolunk.",
+        "Az 1-ben még nincs meg a 3, a 12-ben már megvan: az osztandó egész részével kezdünk.",
+        "A 12-ben a 3 megvan 4-szer, így a hányados első jegye 4. Visszaszorzunk: 4-szer 3 az 12, "
+        "a maradék 12 - 12 = 0.",
+        "Az osztandó tizedesvesszőjéhez értünk: a hányadosba is tizedesvessző kerül.",
+        "Lehozzuk az osztandó következő jegyét (6) a maradék mellé: a következő részosztandó 6.",
+        "A 6-ban a 3 megvan 2-szer, így a hányados következő jegye 2. Visszaszorzunk: 2-szer 3 az "
+        "6, "
+        "a maradék 6 - 6 = 0.",
+        "Az osztandónak nincs több jegye, és a maradék 0: az osztás maradék nélkül véget ért.",
+        "Ellenőrzés: 4,2 × 3 = 12,6.", "Eredmény: 12,6:3=4,2."}},
+      {"1,5:3",
        15,
-       {"-172:19: az osztandó -172, az osztó 19; a kért tizedesjegyek száma 15.",
-        "Az osztó az osztandó egyik elejében sincs meg, ezért az egészet vesszük: -172.",
-        "-172-ben a 19 megvan -9-szer: -9 × 19 = -171, a maradék -1.",
-        "Elfogytak az osztandó jegyei; a maradék (-1) nem pozitív, ezért itt megállunk.",
-        "Eredmény: -172:19=-9"},
-       {},
-       5},
-      // Letters are brought down as they stand and read as 0.
-      {"12ab:5",
-       15,
-       {"12ab:5: az osztandó 12ab, az osztó 5; a kért tizedesjegyek száma 15.",
-        "Az osztandó első 2 jegyét vesszük, mert ebben van meg először az osztó: 12.",
-        "12-ben az 5 megvan 2-szer: 2 × 5 = 10, a maradék 2.",
-        "Lehozzuk az osztandó következő jegyét (a): a következő részosztandó 0.",
-        "0-ban az 5 megvan 0-szor, a maradék 0.",
-        "Lehozzuk az osztandó következő jegyét (b): a következő részosztandó 0.",
-        "0-ban az 5 megvan 0-szor, a maradék 0.",
-        "Elfogytak az osztandó jegyei, és a maradék 0: az osztás maradék nélkül véget ért.",
-        "Eredmény: 12ab:5=200"},
-       {},
-       9},
-      // Partial dividends beyond 16 bits are told with the values used.
-      {"1:32767",
-       15,
-       {"1:32767: az osztandó 1, az osztó 32767; a kért tizedesjegyek száma 15.",
-        "1-ben a 32767 megvan 0-szor, a maradék 1."},
-       {"Eredmény: 1:32767=0,000030518509475"},
-       1 + 16 * 2 + 1},
-      {"10000:32767",
-       1,
-       {"10000:32767: az osztandó 10000, az osztó 32767; a kért tizedesjegyek száma 1.",
-        "Az osztó az osztandó egyik elejében sincs meg, ezért az egészet vesszük: 10000.",
-        "10000-ben a 32767 megvan 0-szor, a maradék 10000.",
-        "Elfogytak az osztandó jegyei: a hányadosba tizedesvessző kerül, a maradék mellé 0-t "
-        "írunk: 100000.",
-        "100000-ben a 32767 megvan 3-szor: 3 × 32767 = 98301, a maradék 1699."},
-       {"Megvan a kért 1 tizedesjegy: itt megállunk, a többi jegyet levágjuk, nem kerekítünk.",
-        "Eredmény: 10000:32767=0,3"},
-       7},
-      // Sentences far longer than a screen row or a counted text.
-      {sevens + ":7",
-       15,
-       {sevens + ":7: az osztandó " + sevens + ", az osztó 7; a kért tizedesjegyek száma 15.",
-        "7-ben a 7 megvan 1-szer: 1 × 7 = 7, a maradék 0.",
-        "Lehozzuk az osztandó következő jegyét (7): a következő részosztandó 7."},
-       {"Elfogytak az osztandó jegyei, és a maradék 0: az osztás maradék nélkül véget ért.",
-        "Eredmény: " + sevens + ":7=" + std::string(124, '1')},
-       1 + 124 * 2 + 1},
+       {"Feladat: 1,5:3. Az osztandó 1,5, az osztó 3; legfeljebb 15 tizedesjegyig számolunk.",
+        "A 3 nagyobb az 1-nél, ezért az osztandó egész részével kezdünk.",
+        "Az 1-ben a 3 nincs meg, így a hányados első jegye 0, a maradék 1.",
+        "Az osztandó tizedesvesszőjéhez értünk: a hányadosba is tizedesvessző kerül.",
+        "Lehozzuk az osztandó következő jegyét (5) a maradék mellé: a következő részosztandó 15.",
+        "A 15-ben a 3 megvan 5-ször, így a hányados következő jegye 5. Visszaszorzunk: 5-ször 3 az "
+        "15, a maradék 15 - 15 = 0.",
+        "Az osztandónak nincs több jegye, és a maradék 0: az osztás maradék nélkül véget ért.",
+        "Ellenőrzés: 0,5 × 3 = 1,5.", "Eredmény: 1,5:3=0,5."}},
   };
 }
 
-TEST(StepsSentences, TellEachDivisionFromWhatItUsed) {
-  for (const SentencesCase& c : Cases()) {
-    SCOPED_TRACE(c.line);
-    const Lines told = Texts(Told(c.line, c.places));
-    ASSERT_EQ(told.size(), c.count);
-    const Lines head = Cp852(c.head);
-    const Lines tail = Cp852(c.tail);
-    EXPECT_EQ(Lines(told.begin(), told.begin() + static_cast<long>(head.size())), head);
-    EXPECT_EQ(Lines(told.end() - static_cast<long>(tail.size()), told.end()), tail);
+TEST(StepsSentences, TellTheSchoolDivisionsWhole) {
+  for (const SchoolCase& c : SchoolCases()) {
+    SCOPED_TRACE(c.line + " at " + std::to_string(c.places));
+    EXPECT_EQ(Texts(Told(c.line, c.places)), Cp852(c.told));
   }
 }
 
-TEST(StepsSentences, PointAtTheCellsEachStepWrote) {
+struct SentenceCase {
+  std::string line;
+  int places;
+  int at;  // from the first sentence, 0 up; from the last, -1 down
+  std::string sentence;
+};
+
+// Single sentences: what is not the mathematics, and the long and the large.
+std::vector<SentenceCase> SentenceCases() {
+  const std::string sevens(124, '7');
+  const std::string nines(120, '9');  // and ":32767", the longest line
+  return {
+      // A negative dividend is divided whole, in one step.
+      {"-172:19", 15, 1,
+       "Az osztandó negatív: a program az egész osztandót egyszerre osztja el, tizedesjegyek "
+       "nélkül."},
+      {"-172:19", 15, 2, "-172 = -9 × 19 + (-1): a hányados -9, a maradék -1."},
+      {"-172:19", 15, 3,
+       "A maradék negatív: itt megállunk, negatív osztandónál a program tizedesjegyeket nem "
+       "számol."},
+      {"-172:19", 15, -1, "Eredmény: -172:19=-9, a maradék -1 (tizedesjegyek nélkül)."},
+      {"-10:5", 15, 2, "-10 = -2 × 5: a hányados -2, a maradék 0."},
+      {"-10:5", 15, 3, "A maradék 0: az osztás véget ért."},
+      {"-10:5", 15, -1, "Eredmény: -10:5=-2."},
+      // What the division cannot read it takes as 0.
+      {"a:5", 15, 1,
+       "Az osztandó (a) nem olyan szám, amellyel a program számolni tud: 0-nak veszi."},
+      {"a:5", 15, -1,
+       "Eredmény a program szerint: a:5=0. Ez nem a valódi hányados, mert az osztandóban nem "
+       "csak számjegyek állnak."},
+      {"-99999999999:7", 15, 1,
+       "Az osztandó (-99999999999) nem olyan szám, amellyel a program számolni tud: 0-nak "
+       "veszi."},
+      {"12ab:50", 15, 1,
+       "Az osztandó (12ab) nem olyan szám, amellyel a program számolni tud: 0-nak veszi."},
+      // Letters brought down.
+      {"12ab:5", 15, 3,
+       "Lehozzuk az osztandó következő karakterét (a); ez nem számjegy, a program szerint a "
+       "következő részosztandó 0."},
+      {"12ab:5", 15, -1,
+       "Eredmény a program szerint: 12ab:5=200. Ez nem a valódi hányados, mert az osztandóban "
+       "nem csak számjegyek állnak."},
+      {"12a3:7", 15, -1,
+       "Eredmény a program szerint: 12a3:7=100,428571428571428... (15 tizedesjegyig, "
+       "kerekítés nélkül). Ez nem a valódi hányados, mert az osztandóban nem csak számjegyek "
+       "állnak."},
+      {"12a3:7", 15, 7, "Az osztandónak nincs több jegye, a maradék 3."},
+      // A number written otherwise: "$" and hex digits, read in full.
+      {"$FF:16", 15, 1,
+       "A 0-ban és a 15-ben még nincs meg a 16, a 255-ben már megvan: az egész osztandóval "
+       "kezdünk."},
+      {"$FF:16", 15, 3, "Az osztandónak nincs több jegye, a maradék 15."},
+      {"$FF:16", 15, -1, "Eredmény: $FF:16=15,9375."},
+      {"+7:7", 15, -1, "Eredmény: +7:7=1."},
+      // Leading zeros: the values as read, the dividend written plainly.
+      {"0012:5", 15, 1,
+       "A 0-ban és az 1-ben még nincs meg az 5, a 12-ben már megvan: az egész osztandóval "
+       "kezdünk."},
+      {"0012:5", 15, 3,
+       "Az osztandónak nincs több jegye: egészekre számolva 12:5 = 2, a maradék 2 (ellenőrzés: "
+       "2 × 5 + 2 = 12)."},
+      {"0012:5", 15, -2, "Ellenőrzés: 2,4 × 5 = 12."},
+      {"005:7", 15, 1, "A 7 nagyobb az 5-nél, ezért az egész osztandóval kezdünk."},
+      {"1200:5", 15, 1,
+       "Az 1-ben még nincs meg az 5, a 12-ben már megvan: az osztandó első 2 "
+       "jegyével kezdünk."},
+      {"1234:1000", 15, 1,
+       "Az 1-ben, a 12-ben és a 123-ban még nincs meg az 1000, az 1234-ben már megvan: az egész "
+       "osztandóval kezdünk."},
+      // Dividends of 124 digits: each step reads only its own partial dividend.
+      {sevens + ":7", 15, 0,
+       "Feladat: " + sevens + ":7. Az osztandó " + sevens +
+           ", az osztó 7; legfeljebb 15 tizedesjegyig számolunk."},
+      {sevens + ":7", 15, 1, "Az osztandó első jegyében, a 7-ben már megvan a 7: ezzel kezdünk."},
+      {sevens + ":7", 15, -2, "Ellenőrzés: " + std::string(124, '1') + " × 7 = " + sevens + "."},
+      {nines + ":32767", 15, 1,
+       "A 9-ben, a 99-ben, a 999-ben és a 9999-ben még nincs meg a 32767, a 99999-ben már megvan: "
+       "az osztandó első 5 jegyével kezdünk."},
+      // The largest divisor: partial dividends beyond 16 bits.
+      {"10000:32767", 1, 1, "A 32767 nagyobb a 10000-nél, ezért az egész osztandóval kezdünk."},
+      {"10000:32767", 1, 5,
+       "A 100000-ben a 32767 megvan 3-szor, így a hányados következő jegye 3. Visszaszorzunk: "
+       "3-szor 32767 az 98301, a maradék 100000 - 98301 = 1699."},
+      {"10000:32767", 1, -2, "Ellenőrzés: 0,3 × 32767 + 169,9 = 10000."},
+      {"1:32767", 15, -2, "Ellenőrzés: 0,000030518509475 × 32767 + 0,000000000032675 = 1."},
+      // Decimal dividends: the first partial dividend from the whole part, the
+      // places counted from the quotient's comma, the unread rest in the check.
+      {"17,2:19", 15, 1, "A 19 nagyobb a 17-nél, ezért az osztandó egész részével kezdünk."},
+      {"7,5:3", 15, 1, "Az osztandó egész részében, a 7-ben már megvan a 3: ezzel kezdünk."},
+      {"100,1:7", 3, 5,
+       "Az osztandó tizedesvesszőjéhez értünk: a hányadosba is tizedesvessző kerül."},
+      {"1,23456:1", 2, -3,
+       "Megvan a kért 2 tizedesjegy: itt megállunk; a további jegyeket nem számoljuk ki, és nem "
+       "kerekítünk."},
+      {"1,23456:1", 2, -2, "Ellenőrzés: 1,23 × 1 + 0,00456 = 1,23456."},
+      {"1,23456:1", 2, -1, "Eredmény: 1,23456:1=1,23... (2 tizedesjegyig, kerekítés nélkül)."},
+      {"0.75:3", 15, -2, "Ellenőrzés: 0,25 × 3 = 0,75."},
+      {"00,5:3", 2, -2, "Ellenőrzés: 0,16 × 3 + 0,02 = 0,5."},
+      {"12,:5", 15, 3,
+       "Az osztandónak nincs több jegye: egészekre számolva 12:5 = 2, a maradék 2 (ellenőrzés: 2 × "
+       "5 + 2 = 12)."},
+      // The cut remainder has the quotient's places: 10 at one place is 1,0.
+      {"1:20", 1, -2, "Ellenőrzés: 0,0 × 20 + 1,0 = 1."},
+  };
+}
+
+TEST(StepsSentences, TellWhatTheDivisionUsed) {
+  for (const SentenceCase& c : SentenceCases()) {
+    SCOPED_TRACE(c.line + " at " + std::to_string(c.places) + ", sentence " + std::to_string(c.at));
+    const Lines told = Texts(Told(c.line, c.places));
+    const long index = c.at >= 0 ? c.at : static_cast<long>(told.size()) + c.at;
+    ASSERT_TRUE(index >= 0 && index < static_cast<long>(told.size()));
+    EXPECT_EQ(told[static_cast<std::size_t>(index)], testing::Cp852(c.sentence));
+  }
+}
+
+// Where the dividend is not digits, no sentence claims the mathematics.
+TEST(StepsSentences, CheckNothingThatIsNotTheMathematics) {
+  for (const std::string line : {"-172:19", "a:5", "12ab:5", "12a3:7", "$FF:16", "+7:7"}) {
+    SCOPED_TRACE(line);
+    for (const std::string& told : Texts(Told(line))) {
+      EXPECT_EQ(told.find(testing::Cp852("Ellenőrzés")), std::string::npos) << told;
+      EXPECT_EQ(told.find(testing::Cp852("egészekre")), std::string::npos) << told;
+    }
+  }
+}
+
+using Cells = std::vector<Cell>;
+
+TEST(StepsSentences, PointAtWhatEachSentenceSpeaksOf) {
+  // 172:19=9,05 on row 1; 1 and its 0 on row 2, 10 and its 0 on row 3, 5 on row 4.
   const std::vector<Sentence> told = Told("172:19", 2);
-  // The step: its quotient digit, its remainder, the comma, the zero beside it.
-  EXPECT_EQ(told[2].cells, (std::vector<Cell>{{8, 1}, {3, 2}, {9, 1}, {4, 2}}));
-  EXPECT_EQ(told[3].cells, (std::vector<Cell>{{9, 1}, {4, 2}}));
-  // The last step brings down nothing it shows.
-  EXPECT_EQ(told[6].cells, (std::vector<Cell>{{11, 1}, {6, 4}}));
-  EXPECT_TRUE(told.back().cells.empty());
+  ASSERT_EQ(told.size(), 11U);
+  EXPECT_TRUE(told[0].cells.empty());
+  EXPECT_TRUE(told[1].cells.empty());
+  // A step: its partial dividend (the first where the line has it), its
+  // quotient digit, its remainder.
+  EXPECT_EQ(told[2].cells, (Cells{{1, 1}, {2, 1}, {3, 1}, {8, 1}, {3, 2}}));
+  EXPECT_TRUE(told[3].cells.empty());
+  // The comma and the 0 beside the remainder.
+  EXPECT_EQ(told[4].cells, (Cells{{9, 1}, {4, 2}}));
+  EXPECT_EQ(told[5].cells, (Cells{{3, 2}, {4, 2}, {10, 1}, {4, 3}, {5, 3}}));
+  // A later zero.
+  EXPECT_EQ(told[6].cells, (Cells{{6, 3}}));
+  EXPECT_EQ(told[7].cells, (Cells{{4, 3}, {5, 3}, {6, 3}, {11, 1}, {6, 4}}));
+  for (std::size_t i = 8; i < told.size(); ++i) EXPECT_TRUE(told[i].cells.empty()) << i;
+
+  // A digit brought down: beside the remainder, and where it stands in the line.
+  EXPECT_EQ(Told("945:7")[3].cells, (Cells{{2, 2}, {2, 1}}));
+  // After a zero remainder the staircase shows no digit: only its source.
+  EXPECT_EQ(Told("1900:19")[3].cells, (Cells{{3, 1}}));
+
+  // The dividend's comma reached: the comma in the quotient and its source.
+  const std::vector<Sentence> decimal = Told("12,6:3");
+  EXPECT_EQ(decimal[3].cells, (Cells{{9, 1}, {3, 1}}));
+  EXPECT_EQ(decimal[4].cells, (Cells{{4, 1}}));
 }
 
 TEST(StepsSentences, FollowTheCellsWhenTheScreenScrolls) {
   const std::vector<Sentence> told = Told("235687599266:2344");
-  // The last remainder was written on row 25 and scrolled up with the rest;
-  // its quotient digit left the screen.
-  const Sentence& last = told[told.size() - 3];
-  EXPECT_EQ(last.cells, (std::vector<Cell>{{78, 24}, {79, 24}, {80, 24}}));
+  // The last step wrote its remainder on row 25, and it scrolled up with the
+  // rest; its quotient digit left the screen with row 1.
+  const Sentence& last = told[told.size() - 4];
+  ASSERT_GE(last.cells.size(), 3U);
+  EXPECT_EQ(Cells(last.cells.end() - 3, last.cells.end()), (Cells{{78, 24}, {79, 24}, {80, 24}}));
 }
 
 TEST(StepsSentences, NothingIsToldOfADivisionNotHeard) {

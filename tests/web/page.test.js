@@ -79,8 +79,8 @@ test('the page from file:// runs the calculator as a person uses it', async (t) 
     const read = (await page.$eval('#reader', (e) => e.textContent)).split('\n');
     assert.equal(read[0], '172:19=9,052631578947368');
     assert.equal(read[18], ' '.repeat(20) + 'A folytatáshoz nyomj meg 1 billentyut!');
-    assert.equal(read[19], '172:19: az osztandó 172, az osztó 19; a kért tizedesjegyek száma 15.');
-    assert.equal(read[read.length - 1], 'Eredmény: 172:19=9,052631578947368');
+    assert.equal(read[19], 'Feladat: 172:19. Az osztandó 172, az osztó 19; legfeljebb 15 tizedesjegyig számolunk.');
+    assert.equal(read[read.length - 1], 'Eredmény: 172:19=9,052631578947368... (15 tizedesjegyig, kerekítés nélkül).');
     if (process.env.LONGDIV_WEB_SCREENSHOT) {
       await page.screenshot({ path: process.env.LONGDIV_WEB_SCREENSHOT });
     }
@@ -104,17 +104,19 @@ test('the page from file:// runs the calculator as a person uses it', async (t) 
     assert.deepEqual(await listed(), told);
     assert.ok(await page.$eval('#steps details', (d) => d.open));
 
-    // 172-ben a 19 megvan 9-szer: its quotient digit, its remainder, the comma, the 0 beside it.
+    // A 172-ben a 19 megvan 9-szer: its partial dividend where the line has it,
+    // its quotient digit, its remainder.
     await page.click('#steps li:nth-child(3) button');
     assert.deepEqual(await page.evaluate(() => window.longdivStepsPanel.marked()), [
+      { column: 1, row: 1 },
+      { column: 2, row: 1 },
+      { column: 3, row: 1 },
       { column: 8, row: 1 },
       { column: 3, row: 2 },
-      { column: 9, row: 1 },
-      { column: 4, row: 2 },
     ]);
     assert.equal(await page.$eval('#reader', (e) => e.textContent), told[2]);
-    // Drawn over the cells: one mark for 9 and the comma, one for 1 and its 0.
-    await page.waitForFunction(() => document.querySelectorAll('.step-mark').length === 2, { timeout: TIMEOUT });
+    // Drawn over the cells: one mark for 172, one for 9, one for 1.
+    await page.waitForFunction(() => document.querySelectorAll('.step-mark').length === 3, { timeout: TIMEOUT });
     const places = await page.evaluate(() => {
       const screen = document.querySelector('#terminal .xterm-screen').getBoundingClientRect();
       const cell = { width: screen.width / 80, height: screen.height / 25 };
@@ -123,19 +125,24 @@ test('the page from file:// runs the calculator as a person uses it', async (t) 
         return [(box.left - screen.left) / cell.width, (box.top - screen.top) / cell.height, box.width / cell.width].map(
           (n) => Math.round(n * 10) / 10,
         );
-      }).sort((a, b) => a[1] - b[1]);
+      }).sort((a, b) => a[1] - b[1] || a[0] - b[0]);
     });
     assert.deepEqual(places, [
-      [7, 0, 2],
-      [2, 1, 2],
+      [0, 0, 3],
+      [7, 0, 1],
+      [2, 1, 1],
     ]);
-    // The keyboard walks on: the comma's sentence.
+    // The keyboard walks on: the division with remainder marks nothing, the
+    // comma's sentence the comma and the 0 beside the remainder.
+    await page.keyboard.press('ArrowDown');
+    assert.deepEqual(await page.evaluate(() => window.longdivStepsPanel.marked()), []);
+    assert.equal(await page.$eval('#reader', (e) => e.textContent), told[3]);
     await page.keyboard.press('ArrowDown');
     assert.deepEqual(await page.evaluate(() => window.longdivStepsPanel.marked()), [
       { column: 9, row: 1 },
       { column: 4, row: 2 },
     ]);
-    assert.equal(await page.$eval('#reader', (e) => e.textContent), told[3]);
+    assert.equal(await page.$eval('#reader', (e) => e.textContent), told[4]);
     assert.equal((await rows(page))[0], '172:19=9,05', 'the program\'s screen is left as it was');
 
     // Closed, and remembered so.

@@ -136,9 +136,9 @@ test('a phone: a tapped step shows its marked cells in the box', async (t) => {
   await press(page, ['172:19', 'Enter']);
   await SCHOOL_SCREENS[1].wait(page);
   const count = await page.$$eval('#steps li button', (buttons) => buttons.length);
-  // The first step that takes a digit, and the last (the two after it, the
-  // stop and the result, mark nothing).
-  for (const n of [3, count - 2]) {
+  // The first step that takes a digit, and the last (the three after it, the
+  // stop, the check and the result, mark nothing).
+  for (const n of [3, count - 3]) {
     await (await page.$(`#steps li:nth-child(${n}) button`)).tap();
     await page.waitForFunction(() => document.querySelectorAll('.step-mark').length > 0, { timeout: TIMEOUT });
     const outside = await page.evaluate(() => {
