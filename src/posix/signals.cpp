@@ -8,12 +8,11 @@
 #include <csignal>
 
 #include "posix/speaker.h"
+#include "vt/vt_renderer.h"
 
 namespace longdiv::signals {
 namespace {
 
-// What a crash can still put right without knowing any state.
-constexpr char kFatalRestore[] = "\x1b[0m\x1b[?25h\x1b[?7h";
 // These end a wait for the terminal, a blocking call included: no SA_RESTART.
 constexpr std::array kEndingSignals = {SIGTERM, SIGHUP, SIGQUIT, SIGINT};
 constexpr std::array kOtherSignals = {SIGWINCH, SIGTSTP, SIGCONT};
@@ -63,7 +62,9 @@ void OnSignal(int signal) {
 
 void OnFatal(int signal) {
   if (gRaw != 0) {
-    [[maybe_unused]] const ssize_t n = write(gRawFd, kFatalRestore, sizeof kFatalRestore - 1);
+    // What a crash can still put right without knowing any state.
+    constexpr std::string_view kRestore = VtRenderer::kFixedLeave;
+    [[maybe_unused]] const ssize_t n = write(gRawFd, kRestore.data(), kRestore.size());
     tcsetattr(gRawFd, TCSANOW, &gSaved);
   }
   SpeakerOff();
