@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <csignal>
@@ -17,10 +18,10 @@ namespace {
 constexpr std::array kEndingSignals = {SIGTERM, SIGHUP, SIGQUIT, SIGINT};
 constexpr std::array kOtherSignals = {SIGWINCH, SIGTSTP, SIGCONT};
 constexpr std::array kFatalSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS};
-// Not faults, but by default they end the program just the same: a stray
-// `kill -USR1` must not leave the terminal raw. Left alone where ignored.
-constexpr std::array kOtherEndingSignals = {SIGALRM,   SIGUSR1, SIGUSR2, SIGPIPE, SIGPROF,
-                                            SIGVTALRM, SIGXCPU, SIGXFSZ, SIGIO,   SIGPWR};
+// By default these leave the program running, or stop it, or cannot be
+// caught. Every other signal, up to the real-time range, ends it: a stray
+// `kill -USR1` or `kill -STKFLT` must not leave the terminal raw.
+constexpr std::array kNotEndingSignals = {SIGCHLD, SIGURG, SIGTTIN, SIGTTOU, SIGSTOP, SIGKILL};
 constexpr auto kFatalFlags = static_cast<int>(SA_RESETHAND | SA_NODEFER);
 // Enough for every signal number, real-time ones included.
 constexpr int kSignalSlots = 65;
@@ -83,6 +84,17 @@ void Take(int signal, void (*handler)(int), int flags) {
   if (sigaction(signal, &action, &gFound[slot]) == 0) gTaken[slot] = true;
 }
 
+template <std::size_t N>
+bool Among(int signal, const std::array<int, N>& signals) {
+  return std::find(signals.begin(), signals.end(), signal) != signals.end();
+}
+
+// Taken already, or not to be taken for ending us.
+bool Answered(int signal) {
+  return Among(signal, kEndingSignals) || Among(signal, kOtherSignals) ||
+         Among(signal, kFatalSignals) || Among(signal, kNotEndingSignals);
+}
+
 bool Ignored(int signal) {
   struct sigaction current {};
   return sigaction(signal, nullptr, &current) == 0 && current.sa_handler == SIG_IGN;
@@ -104,11 +116,9 @@ bool Install() {
   for (const int s : kEndingSignals) Take(s, OnSignal, 0);
   for (const int s : kOtherSignals) Take(s, OnSignal, SA_RESTART);
   for (const int s : kFatalSignals) Take(s, OnFatal, kFatalFlags);
-  for (const int s : kOtherEndingSignals) {
-    if (!Ignored(s)) Take(s, OnFatal, kFatalFlags);
-  }
-  for (int s = SIGRTMIN; s <= SIGRTMAX; ++s) {
-    if (!Ignored(s)) Take(s, OnFatal, kFatalFlags);
+  // The rest of those that end us, left alone where ignored.
+  for (int s = 1; s <= SIGRTMAX; ++s) {
+    if (!Answered(s) && !Ignored(s)) Take(s, OnFatal, kFatalFlags);
   }
   return true;
 }
