@@ -290,10 +290,11 @@ TEST_P(TerminalMultibyteTest, CharactersAreTypedWhole) {
     return terminal->Output().find(text) != std::string::npos;
   };
   ASSERT_TRUE(terminal->WaitFor([&] { return shows("Oszt"); }, kTitleTimeout)) << terminal->Dump();
-  for (const auto& [typed, awaited] : c.steps) {
-    ASSERT_TRUE(terminal->Type(inSet(typed)));
-    ASSERT_TRUE(terminal->WaitFor([&] { return shows(inSet(awaited)); }, kReactTimeout))
-        << "typed " << typed << ", waiting for " << awaited;
+  for (const auto& step : c.steps) {
+    const std::string awaited = inSet(step.second);
+    ASSERT_TRUE(terminal->Type(inSet(step.first)));
+    ASSERT_TRUE(terminal->WaitFor([&] { return shows(awaited); }, kReactTimeout))
+        << "typed " << step.first << ", waiting for " << step.second;
   }
   EXPECT_TRUE(c.never.empty() || !shows(inSet(c.never))) << c.never;
 }
