@@ -1,12 +1,14 @@
 // Random bytes, split at random and spread over time, through the key decoder
-// into the line editor: nothing undefined, the line never over 126
-// characters, never a control byte in it, and nothing held once time passes.
+// into the line editor, as UTF-8 and as GB18030 and Big5: nothing undefined,
+// the line never over 126 characters, never a control byte in it, and
+// nothing held once time passes.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <span>
 
 #include "console/line_editor.h"
+#include "posix/locale_charset.h"
 #include "vt/key_decoder.h"
 
 namespace {
@@ -26,10 +28,7 @@ class EditorSink final : public longdiv::KeySink {
   longdiv::LineEditor editor;
 };
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  longdiv::KeyDecoder decoder;
+void Decode(longdiv::KeyDecoder decoder, const std::uint8_t* data, std::size_t size) {
   EditorSink sink;
   std::uint64_t now = 0;
   // Each chunk: a length byte, a gap byte (ms), then the bytes.
@@ -45,5 +44,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   now += longdiv::KeyDecoder::kSplitCharacterMs;
   decoder.Tick(now, sink);
   if (decoder.Deadline().has_value()) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static longdiv::IconvCharset gb18030("GB18030");
+  static longdiv::IconvCharset big5("BIG5");
+  Decode(longdiv::KeyDecoder(), data, size);
+  Decode(longdiv::KeyDecoder(gb18030), data, size);
+  Decode(longdiv::KeyDecoder(big5), data, size);
   return 0;
 }

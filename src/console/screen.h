@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <type_traits>
@@ -54,7 +55,11 @@ class Screen {
   int CursorRow() const { return row_; }
   std::uint8_t Foreground() const { return foreground_; }
   std::uint8_t Background() const { return background_; }
-  // The cells of a row lie side by side, column 1 first.
+  // Where a cell lies in an array of the screen's cells, row by row: the
+  // cells of a row side by side, column 1 first.
+  static constexpr std::size_t Index(int column, int row) {
+    return static_cast<std::size_t>((row - 1) * kColumns + (column - 1));
+  }
   const Cell& At(int column, int row) const { return cells_[Index(column, row)]; }
 
   // Counters a device reads to catch up: bells rung, rows scrolled.
@@ -77,9 +82,6 @@ class Screen {
     }
   };
 
-  static std::size_t Index(int column, int row) {
-    return static_cast<std::size_t>((row - 1) * kColumns + (column - 1));
-  }
   static constexpr bool IsGlyph(unsigned char byte) {
     return byte != 7 && byte != 8 && byte != 10 && byte != 13;
   }

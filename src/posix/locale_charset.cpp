@@ -1,10 +1,10 @@
 #include "posix/locale_charset.h"
 
-#include <iconv.h>
 #include <langinfo.h>
 
 #include <array>
 #include <cctype>
+#include <cerrno>
 #include <string_view>
 
 namespace longdiv {
@@ -67,7 +67,49 @@ class IconvGlyphs final : public GlyphConverter {
   Iconv iconv_;
 };
 
+const auto kNoConversion = reinterpret_cast<iconv_t>(-1);
+
 }  // namespace
+
+IconvCharset::IconvCharset(const char* codeset) : cd_(iconv_open("UTF-32LE", codeset)) {}
+
+IconvCharset::~IconvCharset() {
+  if (cd_ != kNoConversion) iconv_close(cd_);
+}
+
+MultibyteCharset::Verdict IconvCharset::Read(std::span<const unsigned char> bytes,
+                                             char32_t& codePoint) {
+  if (cd_ == kNoConversion) return Verdict::kInvalid;
+  iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+  // iconv takes its input through a non-const pointer but does not write it.
+  char* in = reinterpret_cast<char*>(const_cast<unsigned char*>(bytes.data()));
+  std::size_t inLeft = bytes.size();
+  std::array<unsigned char, 8> out{};
+  char* outPtr = reinterpret_cast<char*>(out.data());
+  std::size_t outLeft = out.size();
+  const std::size_t result = iconv(cd_, &in, &inLeft, &outPtr, &outLeft);
+  const std::size_t written = out.size() - outLeft;
+  if (result == static_cast<std::size_t>(-1)) {
+    return errno == EINVAL && written == 0 ? Verdict::kIncomplete : Verdict::kInvalid;
+  }
+  if (written != 4) return Verdict::kInvalid;  // no character, or more than one
+  codePoint = char32_t{out[0]} | (char32_t{out[1]} << 8) | (char32_t{out[2]} << 16) |
+              (char32_t{out[3]} << 24);
+  return Verdict::kCharacter;
+}
+
+bool IsMultibyte(const char* codeset) {
+  if (ReadsAsUtf8(codeset)) return false;
+  IconvCharset charset(codeset);
+  for (int byte = 0x80; byte <= 0xFF; ++byte) {
+    const auto lead = static_cast<unsigned char>(byte);
+    char32_t ignored = 0;
+    if (charset.Read(std::span(&lead, 1), ignored) == MultibyteCharset::Verdict::kIncomplete) {
+      return true;
+    }
+  }
+  return false;
+}
 
 bool ReadsAsUtf8(const char* codeset) {
   if (codeset == nullptr || *codeset == '\0') return true;
@@ -85,15 +127,12 @@ InputCharset InputCharsetForCodeset(const char* codeset) {
   InputCharset charset;
   if (ReadsAsUtf8(codeset)) return charset;
   charset.utf8 = false;
-  Iconv converter("UTF-32LE", codeset);
-  if (!converter.ok()) return charset;
+  IconvCharset converter(codeset);
   for (std::size_t i = 0; i < charset.high.size(); ++i) {
-    const char in = static_cast<char>(0x80 + i);
-    std::array<unsigned char, 8> out{};
-    // A lead byte of a multi-byte set converts to nothing on its own.
-    if (converter.Convert(&in, 1, reinterpret_cast<char*>(out.data()), out.size()) != 4) continue;
-    const char32_t cp = char32_t{out[0]} | (char32_t{out[1]} << 8) | (char32_t{out[2]} << 16) |
-                        (char32_t{out[3]} << 24);
+    const auto byte = static_cast<unsigned char>(0x80 + i);
+    char32_t cp = 0;
+    // A lead byte of a multi-byte set is no character on its own.
+    if (converter.Read(std::span(&byte, 1), cp) != MultibyteCharset::Verdict::kCharacter) continue;
     if (!IsControl(cp)) charset.high[i] = cp;
   }
   return charset;
@@ -102,7 +141,13 @@ InputCharset InputCharsetForCodeset(const char* codeset) {
 GlyphTable GlyphTableForLocale() { return GlyphTableForCodeset(nl_langinfo(CODESET)); }
 
 KeyDecoder DecoderForLocale() {
-  const InputCharset charset = InputCharsetForCodeset(nl_langinfo(CODESET));
+  const char* codeset = nl_langinfo(CODESET);
+  if (IsMultibyte(codeset)) {
+    // The locale is set once, at the start: one reader serves every decoder.
+    static IconvCharset charset(codeset);
+    return KeyDecoder(charset);
+  }
+  const InputCharset charset = InputCharsetForCodeset(codeset);
   return charset.utf8 ? KeyDecoder() : KeyDecoder(charset.high);
 }
 

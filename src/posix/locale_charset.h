@@ -3,6 +3,8 @@
 // locale's ASCII; any other set through iconv.
 #pragma once
 
+#include <iconv.h>
+
 #include "vt/glyph_table.h"
 #include "vt/key_decoder.h"
 
@@ -11,6 +13,25 @@ namespace longdiv {
 // A codeset as nl_langinfo(CODESET) names it.
 GlyphTable GlyphTableForCodeset(const char* codeset);
 InputCharset InputCharsetForCodeset(const char* codeset);
+
+// True for a set other than UTF-8 whose characters may take more than one
+// byte (GB18030, Big5, EUC-JP): the bytes of one byte alone do not say.
+bool IsMultibyte(const char* codeset);
+
+// The characters of such a set through iconv, each read afresh: what is
+// held between reads is the decoder's.
+class IconvCharset final : public MultibyteCharset {
+ public:
+  explicit IconvCharset(const char* codeset);
+  ~IconvCharset();
+  IconvCharset(const IconvCharset&) = delete;
+  IconvCharset& operator=(const IconvCharset&) = delete;
+
+  Verdict Read(std::span<const unsigned char> bytes, char32_t& codePoint) override;
+
+ private:
+  iconv_t cd_;
+};
 
 // The same for the current LC_CTYPE locale.
 GlyphTable GlyphTableForLocale();

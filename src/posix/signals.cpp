@@ -3,25 +3,25 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <csignal>
 
 #include "posix/speaker.h"
+#include "vt/vt_renderer.h"
 
 namespace longdiv::signals {
 namespace {
 
-// What a crash can still put right without knowing any state.
-constexpr char kFatalRestore[] = "\x1b[0m\x1b[?25h\x1b[?7h";
 // These end a wait for the terminal, a blocking call included: no SA_RESTART.
 constexpr std::array kEndingSignals = {SIGTERM, SIGHUP, SIGQUIT, SIGINT};
 constexpr std::array kOtherSignals = {SIGWINCH, SIGTSTP, SIGCONT};
 constexpr std::array kFatalSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS};
-// Not faults, but by default they end the program just the same: a stray
-// `kill -USR1` must not leave the terminal raw. Left alone where ignored.
-constexpr std::array kOtherEndingSignals = {SIGALRM,   SIGUSR1, SIGUSR2, SIGPIPE, SIGPROF,
-                                            SIGVTALRM, SIGXCPU, SIGXFSZ, SIGIO,   SIGPWR};
+// By default these leave the program running, or stop it, or cannot be
+// caught. Every other signal, up to the real-time range, ends it: a stray
+// `kill -USR1` or `kill -STKFLT` must not leave the terminal raw.
+constexpr std::array kNotEndingSignals = {SIGCHLD, SIGURG, SIGTTIN, SIGTTOU, SIGSTOP, SIGKILL};
 constexpr auto kFatalFlags = static_cast<int>(SA_RESETHAND | SA_NODEFER);
 // Enough for every signal number, real-time ones included.
 constexpr int kSignalSlots = 65;
@@ -63,7 +63,9 @@ void OnSignal(int signal) {
 
 void OnFatal(int signal) {
   if (gRaw != 0) {
-    [[maybe_unused]] const ssize_t n = write(gRawFd, kFatalRestore, sizeof kFatalRestore - 1);
+    // What a crash can still put right without knowing any state.
+    constexpr std::string_view kRestore = VtRenderer::kFixedLeave;
+    [[maybe_unused]] const ssize_t n = write(gRawFd, kRestore.data(), kRestore.size());
     tcsetattr(gRawFd, TCSANOW, &gSaved);
   }
   SpeakerOff();
@@ -80,6 +82,17 @@ void Take(int signal, void (*handler)(int), int flags) {
   sigemptyset(&action.sa_mask);
   const auto slot = static_cast<std::size_t>(signal);
   if (sigaction(signal, &action, &gFound[slot]) == 0) gTaken[slot] = true;
+}
+
+template <std::size_t N>
+bool Among(int signal, const std::array<int, N>& signals) {
+  return std::find(signals.begin(), signals.end(), signal) != signals.end();
+}
+
+// Taken already, or not to be taken for ending us.
+bool Answered(int signal) {
+  return Among(signal, kEndingSignals) || Among(signal, kOtherSignals) ||
+         Among(signal, kFatalSignals) || Among(signal, kNotEndingSignals);
 }
 
 bool Ignored(int signal) {
@@ -103,11 +116,9 @@ bool Install() {
   for (const int s : kEndingSignals) Take(s, OnSignal, 0);
   for (const int s : kOtherSignals) Take(s, OnSignal, SA_RESTART);
   for (const int s : kFatalSignals) Take(s, OnFatal, kFatalFlags);
-  for (const int s : kOtherEndingSignals) {
-    if (!Ignored(s)) Take(s, OnFatal, kFatalFlags);
-  }
-  for (int s = SIGRTMIN; s <= SIGRTMAX; ++s) {
-    if (!Ignored(s)) Take(s, OnFatal, kFatalFlags);
+  // The rest of those that end us, left alone where ignored.
+  for (int s = 1; s <= SIGRTMAX; ++s) {
+    if (!Answered(s) && !Ignored(s)) Take(s, OnFatal, kFatalFlags);
   }
   return true;
 }

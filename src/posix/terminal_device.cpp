@@ -25,7 +25,6 @@ namespace {
 
 constexpr int kIn = STDIN_FILENO;
 constexpr int kOut = STDOUT_FILENO;
-constexpr std::string_view kAutowrapOff = "\x1b[?7l";
 // Below this the PC gives no tone.
 constexpr std::uint16_t kLowestTone = 19;
 // Keys thrown away in one go; a flood of input must not keep us there.
@@ -111,7 +110,7 @@ void TerminalDevice::EnterRaw() {
   gRaw = true;
   // The fatal path writes through our own descriptor: it must not block.
   signals::ArmFatalRestore(out_, gSaved);
-  pending_.Append(kAutowrapOff);  // goes out with the next frame
+  pending_.Append(VtRenderer::kAutowrapOff);  // goes out with the next frame
 }
 
 // Puts the terminal back as found, the cursor at the console cursor and the
@@ -276,13 +275,11 @@ bool TerminalDevice::BreakPending() {
 }
 
 Key TerminalDevice::ReadKey() {
-  for (;;) {
-    HandleSignals();
-    if (queue_.breakSeen) return Key::Break();
-    if (!queue_.Empty()) return queue_.Pop();
-    Flush();
-    Service(kNoDeadline);
-  }
+  return queue_.Next([this] { HandleSignals(); },
+                     [this] {
+                       Flush();
+                       Service(kNoDeadline);
+                     });
 }
 
 void TerminalDevice::Pause(std::uint16_t milliseconds) {

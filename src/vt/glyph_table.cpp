@@ -9,9 +9,12 @@ namespace {
 
 constexpr std::string_view kUnknown = "?";
 
+// In a character of several bytes (GB18030, Big5) a byte from 0x80 up is
+// part of it, not a C1 control; C0 and DEL are controls anywhere.
 bool SafeBytes(std::string_view bytes) {
   for (const char ch : bytes) {
-    if (IsControl(static_cast<unsigned char>(ch))) return false;
+    const auto byte = static_cast<unsigned char>(ch);
+    if (bytes.size() == 1 ? IsControl(byte) : byte < 0x20 || byte == 0x7F) return false;
   }
   return !bytes.empty();
 }

@@ -28,8 +28,9 @@ class GlyphTable {
   // Every glyph as UTF-8, "?" for those a terminal would act on as controls.
   static GlyphTable Utf8();
   // Every glyph as the converter gives it; "?" where it gives nothing or
-  // would need a control byte, which in a single-byte set could start a
-  // sequence on the terminal.
+  // would need a control byte, which could start a sequence on the
+  // terminal: C0 or DEL, or a C1 byte on its own (in a character of a
+  // multi-byte set those bytes are part of it).
   static GlyphTable Converted(GlyphConverter& converter);
 
   // The bytes that show the glyph of a code page 852 byte.

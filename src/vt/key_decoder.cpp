@@ -44,6 +44,7 @@ void KeyDecoder::Tick(std::uint64_t nowMs, KeySink& sink) {
   if (!due || nowMs < *due) return;
   if (state_ == State::kGround) {
     continuationsLeft_ = 0;  // the rest of a character never came
+    partialSize_ = 0;
     dropping_ = false;
     return;
   }
@@ -65,11 +66,13 @@ void KeyDecoder::Tick(std::uint64_t nowMs, KeySink& sink) {
 
 std::optional<std::uint64_t> KeyDecoder::Deadline() const {
   if (state_ != State::kGround) return heldSinceMs_ + kEscTimeoutMs;
-  if (continuationsLeft_ > 0) return heldSinceMs_ + kSplitCharacterMs;
+  if (continuationsLeft_ > 0 || partialSize_ > 0) return heldSinceMs_ + kSplitCharacterMs;
   return std::nullopt;
 }
 
-bool KeyDecoder::Holding() const { return state_ != State::kGround || continuationsLeft_ > 0; }
+bool KeyDecoder::Holding() const {
+  return state_ != State::kGround || continuationsLeft_ > 0 || partialSize_ > 0;
+}
 
 // What an ESC before a sequence may still turn out to be, the Esc key, goes
 // with the rest: one key dropped, not half of two.
@@ -138,8 +141,11 @@ void KeyDecoder::Ground(unsigned char byte, KeySink& sink) {
     continuationsLeft_ = 0;
     dropping_ = false;
   }
+  if (partialSize_ > 0 && ContinueMultibyte(byte, sink)) return;
   if (byte >= 0x80) {
-    if (utf8_) {
+    if (multibyte_ != nullptr) {
+      ContinueMultibyte(byte, sink);  // a lead, or dropped
+    } else if (utf8_) {
       StartUtf8(byte);
     } else if (const unsigned char mapped = singleByteHigh_[byte - 0x80u]; mapped != 0) {
       Emit(Key::Char(mapped), sink);
@@ -170,6 +176,30 @@ void KeyDecoder::StartUtf8(unsigned char lead) {
   }
   nextMin_ = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
   nextMax_ = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
+}
+
+// Another byte of a multi-byte character, or the first: false where it is
+// no part of one and begins what follows.
+bool KeyDecoder::ContinueMultibyte(unsigned char byte, KeySink& sink) {
+  using Verdict = MultibyteCharset::Verdict;
+  char32_t codePoint = 0;
+  Verdict verdict = Verdict::kInvalid;  // longer than any character
+  if (partialSize_ < partial_.size()) {
+    partial_[partialSize_++] = byte;
+    verdict = multibyte_->Read(std::span(partial_.data(), partialSize_), codePoint);
+  }
+  if (verdict == Verdict::kIncomplete) return true;
+  partialSize_ = 0;
+  if (verdict == Verdict::kCharacter) {
+    PutCodePoint(codePoint, sink);
+    return true;
+  }
+  dropping_ = false;
+  // The set cannot tell a character it lacks from a broken one. A byte that
+  // may be a trail (any from '0' up but DEL) is dropped with its lead, never
+  // typed as a piece of a character; a control, a blank or a sign below '0'
+  // is a trail in no set and is a key of its own.
+  return byte >= '0' && byte != kDel;
 }
 
 void KeyDecoder::PutCodePoint(char32_t codePoint, KeySink& sink) {

@@ -20,6 +20,19 @@ class KeySink {
   ~KeySink() = default;
 };
 
+// What the bytes of a multi-byte character set other than UTF-8 stand for,
+// asked a character at a time; the platform supplies it.
+class MultibyteCharset {
+ public:
+  enum class Verdict : std::uint8_t { kIncomplete, kInvalid, kCharacter };
+  // The bytes of one character so far: the beginning of one, one whole
+  // (its code point in codePoint), or neither.
+  virtual Verdict Read(std::span<const unsigned char> bytes, char32_t& codePoint) = 0;
+
+ protected:
+  ~MultibyteCharset() = default;
+};
+
 class KeyDecoder {
  public:
   static constexpr std::uint64_t kEscTimeoutMs = 50;
@@ -34,6 +47,9 @@ class KeyDecoder {
   // input byte 0x80..0xFF (0 where the byte stands for nothing).
   KeyDecoder() = default;
   explicit KeyDecoder(const std::array<char32_t, 128>& singleByteHigh);
+  // For a multi-byte set other than UTF-8, which must outlive the decoder
+  // and its copies. A character comes whole or not at all.
+  explicit KeyDecoder(MultibyteCharset& charset) : utf8_(false), multibyte_(&charset) {}
 
   // Bytes that arrived at nowMs (a monotonic clock).
   void Feed(std::span<const unsigned char> bytes, std::uint64_t nowMs, KeySink& sink);
@@ -68,6 +84,7 @@ class KeyDecoder {
   void Ground(unsigned char byte, KeySink& sink);
   void Control(unsigned char byte, KeySink& sink);
   void StartUtf8(unsigned char lead);
+  bool ContinueMultibyte(unsigned char byte, KeySink& sink);
   void Escape(unsigned char byte, KeySink& sink);
   void AltKey(unsigned char key, KeySink& sink);
   void EscapeEscape(unsigned char byte, KeySink& sink);
@@ -96,6 +113,10 @@ class KeyDecoder {
   // A single-byte locale: the code page 852 byte of each input byte 0x80..0xFF.
   bool utf8_ = true;
   std::array<unsigned char, 128> singleByteHigh_{};  // 0: stands for nothing
+  // Another multi-byte set: the bytes so far of a character in progress.
+  MultibyteCharset* multibyte_ = nullptr;
+  std::array<unsigned char, 8> partial_{};
+  std::uint8_t partialSize_ = 0;
 
   // A UTF-8 character in progress and the range its next byte must fall in.
   char32_t codePoint_ = 0;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <concepts>
 #include <cstddef>
 
 #include "console/key.h"
@@ -26,6 +27,20 @@ class KeyQueue final : public KeySink {
   // own. 0 when too full to read at all; the input waits where it is.
   std::size_t ByteBudget() const;
   bool breakSeen = false;
+
+  // A device's wait for the next key: the pending break first, then the
+  // queued keys. `look` takes in what has come without waiting (signals,
+  // events, typed bytes); `wait` brings the display up to date and waits
+  // for more.
+  template <std::invocable Look, std::invocable Wait>
+  Key Next(Look look, Wait wait) {
+    for (;;) {
+      look();
+      if (breakSeen) return Key::Break();
+      if (!Empty()) return Pop();
+      wait();
+    }
+  }
 
  private:
   static constexpr std::size_t kKeysPerByte = 2;

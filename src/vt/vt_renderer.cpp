@@ -107,14 +107,16 @@ void VtRenderer::ChangeAll() {
 }
 
 std::string_view VtRenderer::Leave() {
+  // The colour reset, then the cursor's move, then the rest.
+  constexpr std::size_t kPenReset = 4;
   buffer_.Clear();
-  Append("\x1b[0m");
+  Append(kFixedLeave.substr(0, kPenReset));
   penForeground_ = kDefaultColour;
   penBackground_ = kDefaultColour;
   if (has_last_) {
     MoveTo(std::min(last_.CursorColumn(), columns_), std::min(last_.CursorRow(), rows_));
   }
-  Append("\x1b[?25h\x1b[?7h");
+  Append(kFixedLeave.substr(kPenReset));
   return buffer_.View();
 }
 
@@ -143,7 +145,7 @@ bool VtRenderer::WorthClearing(const Screen& screen, int shift) const {
     const Span span = changes_[static_cast<std::size_t>(row)];
     const int before = row + shift;
     for (int column = span.first; column <= span.last; ++column) {
-      const Cell then = before <= Screen::kRows ? shown_[Index(column, before)] : kBlank;
+      const Cell then = before <= Screen::kRows ? shown_[Screen::Index(column, before)] : kBlank;
       if (Shown(screen.At(column, row)) != then) ++changed;
     }
   }
@@ -187,7 +189,7 @@ void VtRenderer::DrawChanges(const Screen& screen) {
     const Span span = changes_[static_cast<std::size_t>(row)];
     for (int column = span.first; column <= span.last; ++column) {
       const Cell want = Shown(screen.At(column, row));
-      if (want == shown_[Index(column, row)]) continue;
+      if (want == shown_[Screen::Index(column, row)]) continue;
       if (want == kBlank && EraseTail(screen, column, row)) break;
       PutCell(column, row, want);
     }
@@ -200,14 +202,15 @@ bool VtRenderer::EraseTail(const Screen& screen, int column, int row) {
   int changed = 0;
   for (int c = column; c <= VisibleColumns(); ++c) {
     if (Shown(screen.At(c, row)) != kBlank) return false;
-    if (shown_[Index(c, row)] != kBlank) ++changed;
+    if (shown_[Screen::Index(c, row)] != kBlank) ++changed;
   }
   if (changed < kMinErase) return false;
   MoveTo(column, row);
   SetPen(kBlank);
   Append("\x1b[K");
-  std::fill(shown_.begin() + static_cast<std::ptrdiff_t>(Index(column, row)),
-            shown_.begin() + static_cast<std::ptrdiff_t>(Index(VisibleColumns(), row)) + 1, kBlank);
+  std::fill(shown_.begin() + static_cast<std::ptrdiff_t>(Screen::Index(column, row)),
+            shown_.begin() + static_cast<std::ptrdiff_t>(Screen::Index(VisibleColumns(), row)) + 1,
+            kBlank);
   return true;
 }
 
@@ -215,7 +218,7 @@ void VtRenderer::PutCell(int column, int row, const Cell& shown) {
   MoveTo(column, row);
   SetPen(shown);
   Append(glyphs_[shown.ch]);
-  shown_[Index(column, row)] = shown;
+  shown_[Screen::Index(column, row)] = shown;
   // With autowrap off the cursor sticks at the last column, but not every
   // terminal agrees where exactly: ask for an absolute move next time.
   if (column >= columns_) {
@@ -299,12 +302,12 @@ void VtRenderer::AddHorizontal(Moves& m, int from, int to, int row) const {
   // Rewriting the cells in between costs their bytes, if they show in the pen.
   std::size_t overwrite = 0;
   for (int c = from; c < to && overwrite <= kMaxOverwrite; ++c) {
-    const Cell& cell = shown_[Index(c, row)];
+    const Cell& cell = shown_[Screen::Index(c, row)];
     overwrite = PenFits(cell) ? overwrite + glyphs_[cell.ch].size() : kMaxOverwrite + 1;
   }
   const std::size_t forward = (to - from == 1) ? 3 : (to - from < 10 ? 4 : 5);
   if (overwrite < forward) {
-    for (int c = from; c < to; ++c) m.Append(glyphs_[shown_[Index(c, row)].ch]);
+    for (int c = from; c < to; ++c) m.Append(glyphs_[shown_[Screen::Index(c, row)].ch]);
     return;
   }
   m.Append(kEsc);

@@ -23,6 +23,12 @@ class VtRenderer {
  public:
   // Ample for a full redraw: per cell at most a move, an SGR and a glyph.
   static constexpr std::size_t kCapacity = 64 * 1024;
+  // What a device sends on taking the terminal: only with autowrap off
+  // does a frame leave the bottom-right cell alone.
+  static constexpr std::string_view kAutowrapOff = "\x1b[?7l";
+  // Leave's bytes without its cursor move: colours reset, the cursor shown,
+  // autowrap on. Fixed, so that a fatal signal's handler can send them.
+  static constexpr std::string_view kFixedLeave = "\x1b[0m\x1b[?25h\x1b[?7h";
 
   // The table must outlive the renderer.
   explicit VtRenderer(const GlyphTable& glyphs);
@@ -53,9 +59,6 @@ class VtRenderer {
   // A short byte sequence, built to compare the costs of cursor moves.
   using Moves = BoundedBuffer<24>;
 
-  static std::size_t Index(int column, int row) {
-    return static_cast<std::size_t>((row - 1) * Screen::kColumns + (column - 1));
-  }
   int VisibleColumns() const;
   int VisibleRows() const;
   Cell Shown(const Cell& cell) const;

@@ -9,8 +9,6 @@
 namespace longdiv {
 namespace {
 
-// The renderer leaves the bottom-right cell alone only with autowrap off.
-constexpr std::string_view kAutowrapOff = "\x1b[?7l";
 // Past the decoder's patience for a lone Esc and for a late tail alike, so
 // that no chunk reaches into the next one.
 constexpr std::uint64_t kChunkStepMs = KeyDecoder::kEscTimeoutMs + KeyDecoder::kLateTailMs + 1;
@@ -19,7 +17,7 @@ constexpr std::uint64_t kChunkStepMs = KeyDecoder::kEscTimeoutMs + KeyDecoder::k
 
 WebDevice::WebDevice() : glyphs_(GlyphTable::Utf8()), output_(glyphs_), steps_(glyphs_) {
   output_.SetSize(Screen::kColumns, Screen::kRows);
-  webhost::Write(kAutowrapOff);
+  webhost::Write(VtRenderer::kAutowrapOff);
 }
 
 // xterm.js hands over each key's bytes, or a whole paste, as one chunk: a
@@ -62,12 +60,7 @@ bool WebDevice::BreakPending() {
 
 Key WebDevice::ReadKey() {
   Flush();
-  for (;;) {
-    TakeTyped(queue_);
-    if (queue_.breakSeen) return Key::Break();
-    if (!queue_.Empty()) return queue_.Pop();
-    webhost::WaitForChunk();
-  }
+  return queue_.Next([this] { TakeTyped(queue_); }, [] { webhost::WaitForChunk(); });
 }
 
 void WebDevice::Pause(std::uint16_t milliseconds) {

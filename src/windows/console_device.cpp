@@ -296,13 +296,11 @@ bool WindowsConsoleDevice::BreakPending() {
 }
 
 Key WindowsConsoleDevice::ReadKey() {
-  for (;;) {
-    CheckControlEvents();
-    if (queue_.breakSeen) return Key::Break();
-    if (!queue_.Empty()) return queue_.Pop();
-    Flush();
-    Service(INFINITE);
-  }
+  return queue_.Next([this] { CheckControlEvents(); },
+                     [this] {
+                       Flush();
+                       Service(INFINITE);
+                     });
 }
 
 void WindowsConsoleDevice::Pause(std::uint16_t milliseconds) {

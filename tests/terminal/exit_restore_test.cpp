@@ -5,10 +5,14 @@
 #include <termios.h>
 
 #include <csignal>
+#include <cstring>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
+#include "support/ending_signals.h"
 #include "support/pty_terminal.h"
 #include "terminal/longdiv_session.h"
 
@@ -166,6 +170,37 @@ INSTANTIATE_TEST_SUITE_P(
                       PauseCase{"SigquitInWarning", true, SIGQUIT, ProcessEnd::Exited(131)},
                       PauseCase{"SigabrtInWarning", true, SIGABRT, ProcessEnd::KilledBy(SIGABRT)}),
     [](const ::testing::TestParamInfo<PauseCase>& test) { return std::string(test.param.name); });
+
+// Every signal that would end the program, found by trying each one rather
+// than listed, puts the terminal back first: SIGINT as Ctrl-Break, the quits
+// with 128 + their number, the rest by the signal itself. The programs run
+// side by side, so that their titles pass at once.
+TEST(TerminalExitBySignalTest, EverySignalThatEndsUsLeavesTheTerminalAsFound) {
+  NoCoreDumps();
+  const std::vector<int> ending = CatchableEndingSignals();
+  ASSERT_FALSE(ending.empty());
+  std::vector<std::unique_ptr<PtyTerminal>> terminals;
+  PtyOptions options;
+  options.adjustSettings = kUnusual;
+  for (std::size_t i = 0; i < ending.size(); ++i) terminals.push_back(StartLongdiv(options));
+  for (std::size_t i = 0; i < ending.size(); ++i) {
+    ASSERT_TRUE(WaitForPrompt(*terminals[i], kTitleTimeout)) << terminals[i]->Dump();
+    ASSERT_TRUE(terminals[i]->Signal(ending[i]));
+  }
+  for (std::size_t i = 0; i < ending.size(); ++i) {
+    const int s = ending[i];
+    SCOPED_TRACE(strsignal(s));
+    PtyTerminal& terminal = *terminals[i];
+    const bool quit = s == SIGTERM || s == SIGHUP || s == SIGQUIT;
+    const ProcessEnd end = s == SIGINT ? ProcessEnd::Exited(255)
+                           : quit      ? ProcessEnd::Exited(128 + s)
+                                       : ProcessEnd::KilledBy(s);
+    EXPECT_EQ(terminal.WaitForExit(kReactTimeout), end) << terminal.Dump();
+    EXPECT_TRUE(terminal.CursorVisible());
+    EXPECT_TRUE(SettingsAsFound(terminal));
+    ExpectShellOutputAsUsual(terminal);
+  }
+}
 
 }  // namespace
 }  // namespace longdiv::testing

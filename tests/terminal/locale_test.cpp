@@ -9,8 +9,10 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "support/other_charsets.h"
 #include "support/pty_terminal.h"
 #include "terminal/longdiv_session.h"
 
@@ -243,6 +245,76 @@ TEST_F(TerminalLatin2Test, GlyphsShowAsLatin2OrQuestionMarks) {
   }
   EXPECT_EQ(echoed, "\xf5\xfb\xd5");
 }
+
+// Typed in a locale whose characters take several bytes, each character
+// comes whole: the lines divide as typed, never with a trail byte as ASCII
+// (1⌂:5 as 167:5, 172許19 with the sign \ as 172\19). The screen emulator
+// takes such bytes for C1 controls, so the output is read as bytes.
+struct MultibyteTerminalCase {
+  const char* name;
+  const char* locale;
+  const char* charmap;
+  // Typed, then waited for in the output; all in UTF-8.
+  std::vector<std::pair<std::string, std::string>> steps;
+  std::string never;
+};
+
+void PrintTo(const MultibyteTerminalCase& c, std::ostream* out) { *out << c.name; }
+
+class TerminalMultibyteTest : public ::testing::TestWithParam<MultibyteTerminalCase> {
+ protected:
+  static void SetUpTestSuite() { locales_ = new BuiltLocales; }
+  static void TearDownTestSuite() {
+    delete locales_;
+    locales_ = nullptr;
+  }
+  static BuiltLocales* locales_;
+};
+
+BuiltLocales* TerminalMultibyteTest::locales_ = nullptr;
+
+TEST_P(TerminalMultibyteTest, CharactersAreTypedWhole) {
+  const MultibyteTerminalCase& c = GetParam();
+  const std::string name = std::string(c.locale) + "." + c.charmap;
+  if (!locales_->Build(c.locale, c.charmap, name))
+    GTEST_SKIP() << "localedef cannot build " << name;
+  const auto inSet = [&](std::string_view utf8) {
+    return Converted(c.charmap, "UTF-8", utf8).value_or("(not in the set)");
+  };
+  PtyOptions options;
+  options.env = {"LANG=" + name, "LOCPATH=" + locales_->Directory(), "TERM=xterm-256color",
+                 "PATH=/usr/bin:/bin"};
+  options.utf8 = false;
+  auto terminal = StartLongdiv(options);
+  const auto shows = [&](const std::string& text) {
+    return terminal->Output().find(text) != std::string::npos;
+  };
+  ASSERT_TRUE(terminal->WaitFor([&] { return shows("Oszt"); }, kTitleTimeout)) << terminal->Dump();
+  for (const auto& step : c.steps) {
+    const std::string awaited = inSet(step.second);
+    ASSERT_TRUE(terminal->Type(inSet(step.first)));
+    ASSERT_TRUE(terminal->WaitFor([&] { return shows(awaited); }, kReactTimeout))
+        << "typed " << step.first << ", waiting for " << step.second;
+  }
+  EXPECT_TRUE(c.never.empty() || !shows(inSet(c.never))) << c.never;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, TerminalMultibyteTest,
+    ::testing::Values(
+        MultibyteTerminalCase{"Gb18030House", "zh_CN", "GB18030", {{"1⌂:5\r", "1⌂:5=0"}}, ""},
+        MultibyteTerminalCase{"Gb18030Letter", "zh_CN", "GB18030", {{"1ő:5\r", "1ő:5=0"}}, ""},
+        MultibyteTerminalCase{"Gb18030Box", "zh_CN", "GB18030", {{"╔1:7\r", "╔1:7=0"}}, ""},
+        MultibyteTerminalCase{"Big5TrailBackslash",
+                              "zh_TW",
+                              "BIG5",
+                              {{":\r", "Lehet: \" : / \\ \""},
+                               {"\\", "pl. \"172\\19\""},
+                               {"172許19\r7\\2\r", "7\\2=3,5"}},
+                              "172\\19="}),
+    [](const ::testing::TestParamInfo<MultibyteTerminalCase>& test) {
+      return std::string(test.param.name);
+    });
 
 TEST(TerminalCLocaleTest, GlyphsShowInUtf8) {
   PtyOptions options;

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
+#include <cstring>
+#include <vector>
+
+#include "support/ending_signals.h"
 
 namespace longdiv {
 namespace {
@@ -32,6 +37,35 @@ TEST(SignalsTest, UninstallPutsBackTheHandlersFound) {
   for (const int s : {SIGTERM, SIGWINCH, SIGUSR1}) EXPECT_EQ(HandlerOf(s), &Mine) << s;
   EXPECT_EQ(HandlerOf(SIGINT), before.sa_handler);
   for (const int s : {SIGTERM, SIGWINCH, SIGUSR1}) std::signal(s, SIG_DFL);
+}
+
+bool Has(const std::vector<int>& signals, int signal) {
+  return std::find(signals.begin(), signals.end(), signal) != signals.end();
+}
+
+// Whatever would end the program gets a handler, so that the terminal is
+// put back first; one found ignored stays ignored.
+TEST(SignalsTest, EverySignalThatWouldEndUsIsAnswered) {
+  const std::vector<int> ending = testing::CatchableEndingSignals();
+  // The oracle itself: it finds the usual ones and no harmless one.
+  for (const int s : {SIGTERM, SIGUSR1, SIGSEGV, SIGRTMIN, SIGRTMAX})
+    EXPECT_TRUE(Has(ending, s)) << s;
+  for (const int s : {SIGCHLD, SIGWINCH, SIGCONT, SIGTSTP, SIGKILL})
+    EXPECT_FALSE(Has(ending, s)) << s;
+  for (const int s : ending) std::signal(s, SIG_DFL);
+  const std::vector<int> ignored = {SIGUSR2, SIGRTMIN + 1};
+  for (const int s : ignored) std::signal(s, SIG_IGN);
+
+  ASSERT_TRUE(signals::Install());
+  for (const int s : ending) {
+    if (Has(ignored, s)) {
+      EXPECT_EQ(HandlerOf(s), SIG_IGN) << strsignal(s);
+    } else {
+      EXPECT_NE(HandlerOf(s), SIG_DFL) << strsignal(s);
+    }
+  }
+  signals::Uninstall();
+  for (const int s : ignored) std::signal(s, SIG_DFL);
 }
 
 }  // namespace
