@@ -52,7 +52,7 @@ test('served over http, the site installs, opens offline and updates', async (t)
     const manifest = await cdp.send('Page.getAppManifest');
     assert.deepEqual(manifest.errors, []);
     const data = JSON.parse(manifest.data);
-    assert.equal(data.name, 'Hosszú osztás');
+    assert.equal(data.name, 'Írásbeli osztás');
     assert.equal(data.lang, 'hu');
     const project = fs.readFileSync(path.join(root, 'CMakeLists.txt'), 'utf8').match(/project\(longdiv VERSION (\S+)/);
     assert.equal(data.version, project[1]);
