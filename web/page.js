@@ -110,6 +110,7 @@
   term.attachCustomKeyEventHandler((event) => event.key !== 'Tab' || event.ctrlKey || event.altKey || event.metaKey);
   const stepsPanel = createLongdivStepsPanel(term, document.getElementById('steps'), reader, reveal);
   window.longdivStepsPanel = stepsPanel;
+  const share = createLongdivShare(term, document.getElementById('share'), () => term.focus());
 
   // The text of the screen, blank rows left out, read out whenever the
   // program waits with more on screen than the line being typed changed.
@@ -163,8 +164,15 @@
           endedLine.hidden = false;
         });
       },
-      waiting: announceWhenParsed,
-      steps: (list) => stepsPanel.show(list),
+      waiting(kind) {
+        share.waiting(kind, thisHost);
+        announceWhenParsed();
+      },
+      steps(list) {
+        stepsPanel.show(list);
+        share.steps(list);
+      },
+      division: (division) => share.division(division),
     });
     host = thisHost;
     startLongdiv(thisHost).catch(() => {

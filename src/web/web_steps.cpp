@@ -25,6 +25,10 @@ void WebSteps::Ended(std::uint32_t scrolls) {
     for (const char c : sentence.text) lines += glyphs[static_cast<unsigned char>(c)];
     lines += '\n';
   }
+  // The line and places first, so that the page's link is ready with the steps.
+  std::string line;
+  for (const char c : Heard().line.View()) line += glyphs[static_cast<unsigned char>(c)];
+  webhost::Division(line, Heard().places);
   Clear();
   webhost::Steps(lines);
 }
