@@ -235,12 +235,44 @@
   // so the search gives the same size for the same box from any start.
   const SMALLEST_FONT = 12;
   const LARGEST_FONT = 40;
+  // The screen's size at a font size, worked out as xterm.js works out its
+  // cells (from a canvas's text metrics, as its own measure does), so that
+  // the fit need not try sizes on the terminal: each try draws it anew, some
+  // 10 ms while the page opens. None where the browser has no such canvas.
+  const metrics = (() => {
+    try {
+      return new OffscreenCanvas(1, 1).getContext('2d');
+    } catch (error) {
+      return null;
+    }
+  })();
+  function screenAt(size) {
+    metrics.font = `${size}px ${FONT}`;
+    const glyph = metrics.measureText('W');
+    const ratio = window.devicePixelRatio;
+    const cellHeight = Math.ceil((glyph.fontBoundingBoxAscent + glyph.fontBoundingBoxDescent) * ratio);
+    return { width: Math.round((glyph.width * ratio * COLUMNS) / ratio), height: Math.round((cellHeight * ROWS) / ratio) };
+  }
+  // Also before the terminal is open, so that it opens at its size.
   function fit() {
-    const screen = box.querySelector('.xterm-screen');
-    if (!screen || screen.offsetWidth === 0) return;
     const style = getComputedStyle(box);
     const width = box.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
     const height = box.clientHeight - parseFloat(style.paddingTop) - parseFloat(style.paddingBottom);
+    if (metrics) {
+      let size = LARGEST_FONT;
+      for (; size > SMALLEST_FONT; size--) {
+        const at = screenAt(size);
+        if (at.width <= width && at.height <= height) break;
+      }
+      term.options.fontSize = size;
+    }
+    const screen = box.querySelector('.xterm-screen');
+    if (!screen || screen.offsetWidth === 0) return;
+    // Where the browser measures otherwise, the screen drawn decides.
+    if (metrics && (term.options.fontSize === SMALLEST_FONT || (screen.offsetWidth <= width && screen.offsetHeight <= height))) {
+      follow();
+      return;
+    }
     const fits = (size) => {
       term.options.fontSize = size;
       return screen.offsetWidth <= width && screen.offsetHeight <= height;
@@ -326,6 +358,7 @@
   // an 80x25 screen is drawn well within a frame either way
   // (docs/performance.md).
   longdivFont.then(() => {
+    fit();
     term.open(box);
     fit();
     term.focus();
