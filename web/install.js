@@ -52,8 +52,11 @@
     kept = navigator.serviceWorker.controller;
   });
 
-  // After the first frame's work: the worker keeps what the page fetched.
+  // The worker keeps what the page fetched. Registered while the title
+  // stands (it shows for 3 s), not while it is drawn: its install, though
+  // it downloads nothing again, would take its turns from the opening.
+  const TITLE_SHOWN = 3000;
   window.addEventListener('load', () => {
-    navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' }).catch(() => null);
+    setTimeout(() => navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' }).catch(() => null), TITLE_SHOWN);
   });
 })();

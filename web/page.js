@@ -259,12 +259,15 @@
     const width = box.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
     const height = box.clientHeight - parseFloat(style.paddingTop) - parseFloat(style.paddingBottom);
     if (metrics) {
-      let size = LARGEST_FONT;
-      for (; size > SMALLEST_FONT; size--) {
+      // The screen grows with the font: the largest that fits, halving.
+      let [low, high] = [SMALLEST_FONT, LARGEST_FONT];
+      while (low < high) {
+        const size = Math.ceil((low + high) / 2);
         const at = screenAt(size);
-        if (at.width <= width && at.height <= height) break;
+        if (at.width <= width && at.height <= height) low = size;
+        else high = size - 1;
       }
-      term.options.fontSize = size;
+      term.options.fontSize = low;
     }
     const screen = box.querySelector('.xterm-screen');
     if (!screen || screen.offsetWidth === 0) return;
