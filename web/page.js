@@ -360,12 +360,19 @@
   // xterm.js's own DOM renderer: its WebGL addon takes longer to open, and
   // an 80x25 screen is drawn well within a frame either way
   // (docs/performance.md).
-  longdivFont.then(() => {
-    fit();
-    term.open(box);
-    fit();
-    term.focus();
-    showFocus();
-    start();
-  });
+  // In turns of their own, the page's script, the terminal's opening and
+  // the program's start: one long task of them all kept the phone's main
+  // thread from its input for some 70 ms, four times that on a slow phone.
+  const turn = () => new Promise((resolve) => setTimeout(resolve));
+  longdivFont
+    .then(turn)
+    .then(() => {
+      fit();
+      term.open(box);
+      fit();
+      term.focus();
+      showFocus();
+    })
+    .then(turn)
+    .then(start);
 })();
