@@ -360,19 +360,17 @@
   // xterm.js's own DOM renderer: its WebGL addon takes longer to open, and
   // an 80x25 screen is drawn well within a frame either way
   // (docs/performance.md).
-  // In turns of their own, the page's script, the terminal's opening and
-  // the program's start: one long task of them all kept the phone's main
-  // thread from its input for some 70 ms, four times that on a slow phone.
+  // The terminal opens in a turn of its own, not in the task of the page's
+  // scripts: one long task of them all kept a phone's main thread from its
+  // input for some 70 ms, four times that on a slow phone. (A turn before
+  // the program's start, too, cost the title's first frame some 10 ms.)
   const turn = () => new Promise((resolve) => setTimeout(resolve));
-  longdivFont
-    .then(turn)
-    .then(() => {
-      fit();
-      term.open(box);
-      fit();
-      term.focus();
-      showFocus();
-    })
-    .then(turn)
-    .then(start);
+  longdivFont.then(turn).then(() => {
+    fit();
+    term.open(box);
+    fit();
+    term.focus();
+    showFocus();
+    start();
+  });
 })();
