@@ -1,6 +1,7 @@
 // The page's figures, each beside the terminal program's where it has one:
 // the site's size (and gzipped), the time from opening the page to the
-// title's first frame against a bare page of xterm.js, the two renderers on
+// title's first frame against a bare page of the same xterm.js and font on
+// the DOM renderer (bench/bare.html), the two renderers on
 // an 80x25 screen, Lighthouse's scores, and the time from a key event to its
 // echo in the terminal's buffer. Run by make bench after make web.
 //   node bench/web_figures.js BUILD_DIR   (the native build, for the peers)
@@ -184,8 +185,8 @@ async function main() {
   const one = sizes([onePage]);
   line(`  the page in one file: longdiv.html ${one.plain.toFixed(1)} KiB (gzip ${one.gzipped.toFixed(1)} KiB)`);
 
-  // The bare page beside a copy of the site, so both load the same xterm.js;
-  // the page itself does without the WebGL addon.
+  // The bare page beside a copy of the site, so both load the same xterm.js
+  // and font; the WebGL addon only for the renderers' figures.
   const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'longdiv-bench-'));
   const served = path.join(scratch, 'site');
   fs.cpSync(site, served, { recursive: true });
@@ -196,19 +197,17 @@ async function main() {
   const { browser, close } = await launch();
   try {
     const local = pathToFileURL(served).href + '/';
-    const [page, bare, single, bareDom] = await openingTimes(browser, [
+    const [page, bare, single] = await openingTimes(browser, [
       local + 'index.html',
       local + 'bare.html',
       local + 'longdiv.html',
-      local + 'bare.html?renderer=dom',
     ]);
     const [servedPage, servedBare] = await openingTimes(browser, [server.url, server.url + 'bare.html']);
     const terminalStart = terminalFigure('startup', 'ms');
     line(`Opening to the title's first frame, median of ${STARTS} runs, taking turns with a bare page ` +
-      '(the same xterm.js and its WebGL addon, one line written):');
+      '(the same xterm.js and font on the DOM renderer, one line written):');
     line(ratioLine('from file://', page, bare));
     line(ratioLine('one file, from file://', single, bare));
-    line(ratioLine('from file://, the bare page on the DOM renderer (its addon loaded, not used)', page, bareDom));
     line(ratioLine('served over http (gzip)', servedPage, servedBare));
     line(`  the terminal program ${terminalStart.toFixed(1)} ms`);
 

@@ -26,12 +26,14 @@
 
   // hooks: write(bytes), sleep(ms) -> Promise, tone(hertz), ended(code) and,
   // optionally, waiting(kind), called as the program starts to wait for a
-  // 'key' or a 'pause', and steps(list), given each division's steps as it
+  // 'key' or a 'pause', steps(list), given each division's steps as it
   // stops ({text, cells: [{column, row}]}) and an empty list once the next
-  // key takes the division off the screen.
+  // key takes the division off the screen, and division({line, places}),
+  // the division those steps are of.
   function createHost(hooks) {
     const encoder = new TextEncoder();
     const stepsHook = hooks.steps || function () {};
+    const divisionHook = hooks.division || function () {};
     let stepsShown = false;
     const chunks = [];
     let taken = 0; // bytes of chunks[0] already handed out
@@ -84,6 +86,9 @@
       },
       tone(hertz) {
         hooks.tone(hertz);
+      },
+      division(bytes, places) {
+        divisionHook({ line: new TextDecoder().decode(bytes), places });
       },
       steps(bytes) {
         const list = parseSteps(bytes);

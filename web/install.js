@@ -9,8 +9,54 @@
   manifest.rel = 'manifest';
   manifest.href = 'manifest.json';
   document.head.appendChild(manifest);
-  // After the first frame's work: the worker fetches the whole site once.
+
+  // A new version kept in the background takes over the worker; the page
+  // says so and leaves the reload to the one using it, who may be in the
+  // middle of a division. The region is there from the start, empty, so
+  // that screen readers hear it when it speaks. (The first worker taking
+  // over a first visit is no new version.)
+  const news = document.createElement('div');
+  news.id = 'update';
+  news.setAttribute('role', 'status');
+  Object.assign(news.style, {
+    position: 'fixed',
+    left: '0',
+    right: '0',
+    bottom: '0',
+    display: 'flex',
+    flexWrap: 'wrap',
+    justifyContent: 'center',
+    alignItems: 'center',
+    gap: '8px',
+    background: '#003355',
+    color: '#ffffff',
+  });
+  document.body.appendChild(news);
+  function announce() {
+    const text = document.createElement('p');
+    text.textContent = 'Új változat érhető el: töltse be újra az oldalt.';
+    text.style.margin = '8px';
+    const reload = document.createElement('button');
+    reload.type = 'button';
+    reload.textContent = 'Újratöltés';
+    reload.addEventListener('click', () => location.reload());
+    const later = document.createElement('button');
+    later.type = 'button';
+    later.textContent = 'Később';
+    later.addEventListener('click', () => news.replaceChildren());
+    news.replaceChildren(text, reload, later);
+  }
+  let kept = navigator.serviceWorker.controller;
+  navigator.serviceWorker.addEventListener('controllerchange', () => {
+    if (kept) announce();
+    kept = navigator.serviceWorker.controller;
+  });
+
+  // The worker keeps what the page fetched. Registered while the title
+  // stands (it shows for 3 s), not while it is drawn: its install, though
+  // it downloads nothing again, would take its turns from the opening.
+  const TITLE_SHOWN = 3000;
   window.addEventListener('load', () => {
-    navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' }).catch(() => null);
+    setTimeout(() => navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' }).catch(() => null), TITLE_SHOWN);
   });
 })();

@@ -110,6 +110,7 @@
   term.attachCustomKeyEventHandler((event) => event.key !== 'Tab' || event.ctrlKey || event.altKey || event.metaKey);
   const stepsPanel = createLongdivStepsPanel(term, document.getElementById('steps'), reader, reveal);
   window.longdivStepsPanel = stepsPanel;
+  const share = createLongdivShare(term, document.getElementById('share'), () => term.focus());
 
   // The text of the screen, blank rows left out, read out whenever the
   // program waits with more on screen than the line being typed changed.
@@ -163,8 +164,15 @@
           endedLine.hidden = false;
         });
       },
-      waiting: announceWhenParsed,
-      steps: (list) => stepsPanel.show(list),
+      waiting(kind) {
+        share.waiting(kind, thisHost);
+        announceWhenParsed();
+      },
+      steps(list) {
+        stepsPanel.show(list);
+        share.steps(list);
+      },
+      division: (division) => share.division(division),
     });
     host = thisHost;
     startLongdiv(thisHost).catch(() => {
@@ -227,12 +235,47 @@
   // so the search gives the same size for the same box from any start.
   const SMALLEST_FONT = 12;
   const LARGEST_FONT = 40;
+  // The screen's size at a font size, worked out as xterm.js works out its
+  // cells (from a canvas's text metrics, as its own measure does), so that
+  // the fit need not try sizes on the terminal: each try draws it anew, some
+  // 10 ms while the page opens. None where the browser has no such canvas.
+  const metrics = (() => {
+    try {
+      return new OffscreenCanvas(1, 1).getContext('2d');
+    } catch (error) {
+      return null;
+    }
+  })();
+  function screenAt(size) {
+    metrics.font = `${size}px ${FONT}`;
+    const glyph = metrics.measureText('W');
+    const ratio = window.devicePixelRatio;
+    const cellHeight = Math.ceil((glyph.fontBoundingBoxAscent + glyph.fontBoundingBoxDescent) * ratio);
+    return { width: Math.round((glyph.width * ratio * COLUMNS) / ratio), height: Math.round((cellHeight * ROWS) / ratio) };
+  }
+  // Also before the terminal is open, so that it opens at its size.
   function fit() {
-    const screen = box.querySelector('.xterm-screen');
-    if (!screen || screen.offsetWidth === 0) return;
     const style = getComputedStyle(box);
     const width = box.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
     const height = box.clientHeight - parseFloat(style.paddingTop) - parseFloat(style.paddingBottom);
+    if (metrics) {
+      // The screen grows with the font: the largest that fits, halving.
+      let [low, high] = [SMALLEST_FONT, LARGEST_FONT];
+      while (low < high) {
+        const size = Math.ceil((low + high) / 2);
+        const at = screenAt(size);
+        if (at.width <= width && at.height <= height) low = size;
+        else high = size - 1;
+      }
+      term.options.fontSize = low;
+    }
+    const screen = box.querySelector('.xterm-screen');
+    if (!screen || screen.offsetWidth === 0) return;
+    // Where the browser measures otherwise, the screen drawn decides.
+    if (metrics && (term.options.fontSize === SMALLEST_FONT || (screen.offsetWidth <= width && screen.offsetHeight <= height))) {
+      follow();
+      return;
+    }
     const fits = (size) => {
       term.options.fontSize = size;
       return screen.offsetWidth <= width && screen.offsetHeight <= height;
@@ -317,7 +360,13 @@
   // xterm.js's own DOM renderer: its WebGL addon takes longer to open, and
   // an 80x25 screen is drawn well within a frame either way
   // (docs/performance.md).
-  longdivFont.then(() => {
+  // The terminal opens in a turn of its own, not in the task of the page's
+  // scripts: one long task of them all kept a phone's main thread from its
+  // input for some 70 ms, four times that on a slow phone. (A turn before
+  // the program's start, too, cost the title's first frame some 10 ms.)
+  const turn = () => new Promise((resolve) => setTimeout(resolve));
+  longdivFont.then(turn).then(() => {
+    fit();
     term.open(box);
     fit();
     term.focus();

@@ -1,6 +1,7 @@
-// Writes the site's service worker from its template: the list of the site's
-// files and a digest of their names and contents, both in a fixed order, so
-// the same site gives the same worker byte for byte.
+// Writes the site's service worker from its template: the site's files with
+// the digest of each (as a Subresource Integrity value), and a digest of
+// their names and contents, in a fixed order, so the same site gives the
+// same worker byte for byte.
 // Usage: node site-worker.js TEMPLATE SITE_DIR OUT
 'use strict';
 const crypto = require('crypto');
@@ -25,12 +26,15 @@ const names = files(site)
   .filter((name) => name !== worker)
   .sort();
 const digest = crypto.createHash('sha256');
+const integrity = {};
 for (const name of names) {
+  const bytes = fs.readFileSync(path.join(site, name));
   digest.update(name + '\0');
-  digest.update(fs.readFileSync(path.join(site, name)));
+  digest.update(bytes);
+  integrity[name] = 'sha256-' + crypto.createHash('sha256').update(bytes).digest('base64');
 }
 const text = fs
   .readFileSync(template, 'utf8')
   .replace('@DIGEST@', digest.digest('hex').slice(0, 16))
-  .replace('@FILES@', JSON.stringify(names, null, 2));
+  .replace('@FILES@', JSON.stringify(integrity, null, 2));
 fs.writeFileSync(out, text);

@@ -10,7 +10,7 @@ namespace {
 
 constexpr ShortText kUsageHead[] = {
     codepage::Text("Használat: longdiv [--lepesek | --help | --version]"),
-    codepage::Text("Hosszú osztás, ahogy kézzel írjuk, 80x25-ös szöveges képernyőn."),
+    codepage::Text("Írásbeli osztás, ahogy kézzel írjuk, 80x25-ös szöveges képernyőn."),
     codepage::Text("Tizedes osztandónál (pl. 12,6:3 vagy 0.75:3) a vessző a hányadosba kerül,"),
     codepage::Text("amikor az osztás odaér, és a tizedesjegyek attól számítanak; más osztandót"),
     codepage::Text("(betűk, két vessző, negatív szám) karakterenként dolgoz fel."),

@@ -18,4 +18,11 @@ struct Sentence {
   std::vector<Cell> cells;
 };
 
+// A division that stopped: its typed line, its places and its sentences.
+struct ToldDivision {
+  std::string line;  // code page 852
+  int places = 0;
+  std::vector<Sentence> sentences;
+};
+
 }  // namespace longdiv::steps

@@ -30,8 +30,9 @@ void StepTeller::Listen(std::function<void()> ended) {
   listening_ = true;
 }
 
-std::vector<Sentence> StepTeller::Take() {
-  std::vector<Sentence> told = TellSteps(listener_->Heard());
+ToldDivision StepTeller::TakeDivision() {
+  const HeardDivision& heard = listener_->Heard();
+  ToldDivision told{std::string(heard.line.View()), heard.places, TellSteps(heard)};
   listener_->Clear();
   return told;
 }

@@ -27,7 +27,9 @@ class StepTeller {
 
   // The sentences of the division that stopped last, once; empty where none
   // has stopped since.
-  std::vector<Sentence> Take();
+  std::vector<Sentence> Take() { return TakeDivision().sentences; }
+  // The same, with the division's line and places.
+  ToldDivision TakeDivision();
 
  private:
   class Listener;

@@ -24,6 +24,9 @@ EM_ASYNC_JS(void, longdiv_host_sleep, (int milliseconds), {
 EM_JS(void, longdiv_host_steps, (const char* bytes, int size), {
   Module["host"].steps(HEAPU8.slice(bytes, bytes + size));
 });
+EM_JS(void, longdiv_host_division, (const char* line, int size, int places), {
+  Module["host"].division(HEAPU8.slice(line, line + size), places);
+});
 EM_JS(void, longdiv_host_tone, (int hertz), {
   Module["host"].tone(hertz);
 });
@@ -52,6 +55,10 @@ void Sleep(std::uint16_t milliseconds) { longdiv_host_sleep(milliseconds); }
 
 void Steps(std::string_view lines) {
   longdiv_host_steps(lines.data(), static_cast<int>(lines.size()));
+}
+
+void Division(std::string_view line, int places) {
+  longdiv_host_division(line.data(), static_cast<int>(line.size()), places);
 }
 
 void Tone(std::uint16_t hertz) { longdiv_host_tone(hertz); }

@@ -21,6 +21,9 @@ void WaitForChunk();
 void Sleep(std::uint16_t milliseconds);
 // A division's steps for the page: one line a sentence (see WebSteps).
 void Steps(std::string_view lines);
+// The division on screen, for the page's link to it: the typed line in
+// UTF-8 and the places it was worked to.
+void Division(std::string_view line, int places);
 // 0 silences it.
 void Tone(std::uint16_t hertz);
 // The program has ended with this code: the page offers a restart, with a

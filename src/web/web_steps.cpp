@@ -15,7 +15,8 @@ WebSteps::WebSteps(const GlyphTable& glyphs) : glyphs_(glyphs) {
 // in UTF-8.
 void WebSteps::Send() {
   std::string lines;
-  for (const steps::Sentence& sentence : teller_.Take()) {
+  const steps::ToldDivision told = teller_.TakeDivision();
+  for (const steps::Sentence& sentence : told.sentences) {
     const char* separator = "";
     for (const steps::Cell& cell : sentence.cells) {
       lines += separator + std::to_string(cell.column) + "," + std::to_string(cell.row);
@@ -25,6 +26,10 @@ void WebSteps::Send() {
     AppendGlyphs(lines, glyphs_, sentence.text);
     lines += '\n';
   }
+  // The line and places first, so that the page's link is ready with the steps.
+  std::string line;
+  AppendGlyphs(line, glyphs_, told.line);
+  webhost::Division(line, told.places);
   webhost::Steps(lines);
 }
 

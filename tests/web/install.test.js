@@ -1,6 +1,7 @@
-// The site served over http, as a web app: installable, opened offline from
-// its service worker after the first visit, and a new version served is the
-// one the next opening shows. From file:// none of it applies.
+// The site served over http, as a web app: installable, each file downloaded
+// once on the first visit, opened offline from its service worker after it,
+// and a new version served announced on the page and shown at the next
+// opening. From file:// none of it applies.
 'use strict';
 const fs = require('fs');
 const os = require('os');
@@ -45,14 +46,37 @@ test('served over http, the site installs, opens offline and updates', async (t)
   });
   await page.goto(server.url, { waitUntil: 'load' });
   await waitForTitle(page);
+  const news = () => page.$eval('#update', (e) => e.textContent);
+
+  await t.test('the first visit downloads each file once, the worker keeping them all', async () => {
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: TIMEOUT });
+    const files = JSON.parse(
+      fs
+        .readFileSync(path.join(served, 'sw.js'), 'utf8')
+        .match(/const FILES = (\{[^}]*\});/)[1],
+    );
+    const kept = await page.evaluate(async () => {
+      const cache = await caches.open((await caches.keys())[0]);
+      return (await cache.keys()).map((request) => new URL(request.url).pathname.slice(1)).sort();
+    });
+    assert.deepEqual(kept, Object.keys(files).sort());
+    const counts = {};
+    for (const file of server.downloads) counts[file] = (counts[file] || 0) + 1;
+    assert.deepEqual(
+      Object.entries(counts).filter(([, count]) => count > 1),
+      [],
+      'downloaded more than once',
+    );
+    // Nothing new to announce on a first visit.
+    assert.equal(await news(), '');
+  });
 
   await t.test('the manifest is read and the install criteria are met', async () => {
-    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: TIMEOUT });
     const cdp = await page.createCDPSession();
     const manifest = await cdp.send('Page.getAppManifest');
     assert.deepEqual(manifest.errors, []);
     const data = JSON.parse(manifest.data);
-    assert.equal(data.name, 'Hosszú osztás');
+    assert.equal(data.name, 'Írásbeli osztás');
     assert.equal(data.lang, 'hu');
     const project = fs.readFileSync(path.join(root, 'CMakeLists.txt'), 'utf8').match(/project\(longdiv VERSION (\S+)/);
     assert.equal(data.version, project[1]);
@@ -70,7 +94,7 @@ test('served over http, the site installs, opens offline and updates', async (t)
     }
   });
 
-  await t.test('a new version served replaces the kept one at the next opening', async () => {
+  await t.test('a new version served is announced, and the next opening shows it', async () => {
     const [old] = await cacheNames(page);
     fs.appendFileSync(path.join(served, 'page.css'), '#new-version {}\n');
     execFileSync(process.execPath, [
@@ -79,8 +103,11 @@ test('served over http, the site installs, opens offline and updates', async (t)
       served,
       path.join(served, 'sw.js'),
     ]);
-    // This opening finds the new worker; it takes over once it has the files.
+    // This opening finds the new worker; it takes over once it has the files,
+    // and the page, still the old one and never reloaded, says so.
     await page.reload({ waitUntil: 'load' });
+    await waitForTitle(page);
+    await page.evaluate(() => (window.stillHere = true));
     await page.waitForFunction(
       async (oldName) => {
         const names = await caches.keys();
@@ -89,6 +116,9 @@ test('served over http, the site installs, opens offline and updates', async (t)
       { timeout: TIMEOUT, polling: 50 },
       old,
     );
+    await page.waitForFunction(() => document.getElementById('update').textContent !== '', { timeout: TIMEOUT });
+    assert.equal(await news(), 'Új változat érhető el: töltse be újra az oldalt.ÚjratöltésKésőbb');
+    assert.ok(await page.evaluate(() => window.stillHere));
     await page.setOfflineMode(true);
     try {
       await page.reload({ waitUntil: 'load' });

@@ -246,9 +246,10 @@ test('the page from file:// runs the calculator as a person uses it', async (t) 
       return [node.role, node.name];
     };
     assert.deepEqual(await named('#terminal textarea'), ['textbox', 'A program bemenete: ide gépeljen']);
-    assert.deepEqual(await named('main'), ['main', 'Hosszú osztás']);
+    assert.deepEqual(await named('main'), ['main', 'Írásbeli osztás']);
     assert.deepEqual(await named('#terminal'), ['region', 'A program képernyője']);
-    assert.equal(await page.$eval('h1', (e) => e.textContent), 'Hosszú osztás');
+    assert.deepEqual(await named('#keys button:nth-child(3)'), ['button', 'Törlés']);
+    assert.equal(await page.$eval('h1', (e) => e.textContent), 'Írásbeli osztás');
   });
 
   await t.test('the terminal follows the window and stays 80x25', async () => {

@@ -31,11 +31,13 @@ function headersFor(file, body) {
   };
 }
 
-// Resolves to { url, requests, close() }; url ends in '/'. requests counts
-// what was asked for, by path.
+// Resolves to { url, requests, downloads, close() }; url ends in '/'.
+// requests counts what was asked for, by path, downloads what was sent whole
+// (not answered 304, nor 404).
 function serve(root) {
   const base = path.resolve(root);
   const requests = [];
+  const downloads = [];
   const server = http.createServer((request, response) => {
     const pathname = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
     requests.push(pathname);
@@ -60,6 +62,7 @@ function serve(root) {
         body = zlib.gzipSync(body, { level: 6 });
       }
       headers['Content-Length'] = body.length;
+      downloads.push(pathname);
       response.writeHead(200, headers);
       response.end(request.method === 'HEAD' ? undefined : body);
     });
@@ -70,6 +73,7 @@ function serve(root) {
       resolve({
         url: `http://127.0.0.1:${server.address().port}/`,
         requests,
+        downloads,
         close: () =>
           new Promise((done) => {
             server.close(done);
