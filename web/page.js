@@ -134,6 +134,8 @@
     document.body.classList.remove('step-shown');
     stepsPanel.show(list);
     caption.show(list);
+    // The division's last write may have been parsed before its steps came.
+    if (divisionShown && writesInFlight === 0) follow();
   }
 
   // The screen as the program waits; the first pause after a start is the
@@ -334,11 +336,12 @@
       box.scrollLeft = 0;
       box.scrollTop = 0;
       if (!box.contains(document.activeElement)) return;
+      // From the page's top above the box, so that the box is seen to start.
       const shown = screen.getBoundingClientRect();
       const row = shown.height / ROWS;
       const view = window.visualViewport;
       const viewTop = view ? view.offsetTop : 0;
-      bringIntoView(shown.top - viewTop - row, shown.top - viewTop + 2 * row);
+      bringIntoView(box.getBoundingClientRect().top - box.offsetTop - viewTop, shown.top - viewTop + 2 * row);
       return;
     }
     const buffer = term.buffer.active;
