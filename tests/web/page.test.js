@@ -142,6 +142,7 @@ test('the page from file:// runs the calculator as a person uses it', async (t) 
     assert.deepEqual([await caption(), await heard()], [told[4], told[4]]);
     await page.click('#step-caption button:first-child');
     assert.deepEqual([await caption(), await heard()], [told[3], told[3]]);
+    await assertAccessible(page, 'a chosen step');
     assert.equal((await rows(page))[0], '172:19=9,05', 'the program\'s screen is left as it was');
 
     // Closed, and remembered so.
