@@ -1,7 +1,8 @@
 // The page around the program: an 80x25 xterm.js terminal in the PC's
 // colours, the host that joins it to the program, the tone, the on-page keys,
-// the end and the restart, and a text of each finished screen for screen
-// readers.
+// the end and the restart, where the box shows the screen, and where the
+// keyboard goes. The steps, their caption and what a screen reader hears
+// have files of their own.
 'use strict';
 (function () {
   const FONT = '"DejaVu Sans Mono", monospace';
@@ -32,7 +33,11 @@
 
   const box = document.getElementById('terminal');
   const endedLine = document.getElementById('ended');
-  const reader = document.getElementById('reader');
+  const announcer = createLongdivAnnouncer(
+    document.getElementById('reader'),
+    document.getElementById('alert'),
+    document.getElementById('screen-rows'),
+  );
   // Figures for the benchmarks, in milliseconds since the page began to load:
   // when the first and the latest of the program's writes had been parsed.
   const times = { firstFrame: null, lastParsed: null };
@@ -108,40 +113,60 @@
   // sent to the program, which ignores them in a line, they would hold it in
   // the terminal for good, out of reach of the buttons and the steps.
   term.attachCustomKeyEventHandler((event) => event.key !== 'Tab' || event.ctrlKey || event.altKey || event.metaKey);
-  const stepsPanel = createLongdivStepsPanel(term, document.getElementById('steps'), reader, reveal);
+  let caption = null;
+  const stepsPanel = createLongdivStepsPanel(term, document.getElementById('steps'), {
+    reveal,
+    chosen(index, step, spoken) {
+      document.body.classList.add('step-shown');
+      caption.chosen(index, step);
+      if (spoken) announcer.say(step.text);
+      showStep(step.cells);
+    },
+  });
+  caption = createLongdivStepCaption(document.getElementById('step-caption'), stepsPanel);
   window.longdivStepsPanel = stepsPanel;
   const share = createLongdivShare(term, document.getElementById('share'), () => term.focus());
 
-  // The text of the screen, blank rows left out, read out whenever the
-  // program waits with more on screen than the line being typed changed.
-  let announced = [];
-  function announce() {
+  // A finished division stays on screen until a key: from its steps coming
+  // to that key, the box shows its start rather than the cursor.
+  let divisionShown = false;
+  function showSteps(list) {
+    divisionShown = list.length > 0;
+    document.body.classList.remove('step-shown');
+    stepsPanel.show(list);
+    caption.show(list);
+    // The division's last write may have been parsed before its steps came.
+    if (divisionShown && writesInFlight === 0) follow();
+  }
+
+  // The screen as the program waits; the first pause after a start is the
+  // title's, any later one a warning's.
+  let titleShown = false;
+  function announce(kind) {
     const buffer = term.buffer.active;
     const rows = [];
     for (let y = 0; y < ROWS; y++) rows.push(buffer.getLine(y).translateToString(true));
-    const cursorRow = buffer.cursorY;
-    const changed = rows.some((row, y) => y !== cursorRow && row !== (announced[y] || ''));
-    if (!changed) return;
-    announced = rows;
-    const text = rows.filter((row) => row.trim() !== '');
-    reader.textContent = text.concat(stepsPanel.spoken() || []).join('\n');
+    const warning = kind === 'pause' && titleShown;
+    if (kind === 'pause') titleShown = true;
+    announcer.screen(rows, buffer.cursorY, { division: divisionShown, warning });
   }
 
   // The announcement waits for the program's writes to be parsed; an empty
   // write of its own would hold back the next key's echo behind a timer.
   let writesInFlight = 0;
-  let announceDue = false;
-  function announceWhenParsed() {
-    announceDue = writesInFlight > 0;
-    if (!announceDue) announce();
+  let announceDue = null;
+  function announceWhenParsed(kind) {
+    announceDue = writesInFlight > 0 ? kind : null;
+    if (!announceDue) announce(kind);
   }
 
   let host = null;
   function start() {
     endedLine.hidden = true;
     term.reset();
-    stepsPanel.show([]);
-    announced = [];
+    showSteps([]);
+    announcer.reset();
+    titleShown = false;
     const thisHost = createLongdivHost({
       write(bytes) {
         writesInFlight++;
@@ -150,7 +175,7 @@
           if (times.firstFrame === null) times.firstFrame = times.lastParsed;
           if (--writesInFlight === 0) {
             follow();
-            if (announceDue) announceWhenParsed();
+            if (announceDue) announceWhenParsed(announceDue);
           }
         });
       },
@@ -160,16 +185,17 @@
         sound.tone(0);
         if (host === thisHost) host = null;
         term.write('', () => {
-          announce();
+          announce('end');
+          announcer.ended();
           endedLine.hidden = false;
         });
       },
       waiting(kind) {
         share.waiting(kind, thisHost);
-        announceWhenParsed();
+        announceWhenParsed(kind);
       },
       steps(list) {
-        stepsPanel.show(list);
+        showSteps(list);
         share.steps(list);
       },
       division: (division) => share.division(division),
@@ -180,17 +206,17 @@
     });
   }
 
-  term.onData((data) => {
+  function type(data) {
     if (host) {
       host.feed(data);
     } else if (data === '\r') {
       start();
     }
-  });
+  }
+  term.onData(type);
 
   // On-page keys for phones, fed as typed keys; the terminal keeps the focus.
-  for (const button of document.querySelectorAll('#keys button')) {
-    button.addEventListener('pointerdown', (event) => event.preventDefault());
+  for (const button of document.querySelectorAll('#keys button, #quit')) {
     button.addEventListener('click', () => {
       if (host) host.feed(button.dataset.key);
       term.focus();
@@ -212,8 +238,39 @@
     event.preventDefault();
     term.focus();
   });
+  // A press on a control leaves the focus where it is: the terminal keeps
+  // the keys, and a phone its soft keyboard, as a step or a key is tapped.
+  let tappedElsewhere = -Infinity;
   document.addEventListener('pointerdown', (event) => {
-    if (elsewhere(event)) term.focus();
+    if (elsewhere(event)) {
+      term.focus();
+      if (event.pointerType === 'touch') tappedElsewhere = event.timeStamp;
+    } else if (event.target.closest('button')) {
+      event.preventDefault();
+      if (document.activeElement === document.body) term.focus();
+    }
+  });
+  // A tap on the bare page by the box (a phone on its side, under the box)
+  // can end with the browser taking the focus to nothing, with no mousedown
+  // or click after it: the terminal takes it back.
+  box.addEventListener('focusout', (event) => {
+    if (event.relatedTarget === null && event.timeStamp - tappedElsewhere < 1000) setTimeout(() => term.focus());
+  });
+  // Typed where the terminal has no focus: a character goes to the program,
+  // and the keys with it; Esc in the steps gives the terminal the keys back.
+  // Space and Enter still press the focused button.
+  document.addEventListener('keydown', (event) => {
+    if (box.contains(event.target) || event.defaultPrevented) return;
+    if (event.key === 'Escape' && event.target.closest('#steps, #step-caption')) {
+      event.preventDefault();
+      term.focus();
+      return;
+    }
+    if ([...event.key].length !== 1 || event.key === ' ' || event.ctrlKey || event.metaKey) return;
+    if (event.altKey && !event.getModifierState('AltGraph')) return;
+    event.preventDefault();
+    term.focus();
+    type(event.key);
   });
   // A tap on a phone whose soft keyboard was put away: the focus is there
   // already, and only focusing again in the tap brings the keyboard back.
@@ -297,17 +354,39 @@
   window.addEventListener('resize', fit);
 
   // Where the screen is larger than its box, the box is scrolled to keep the
-  // cursor's cell in view, with a little of what surrounds it. And while
-  // typing, the page is scrolled to keep it in what the window shows, also
+  // cursor's cell in view, with a little of what surrounds it; a finished
+  // division is shown from its start, the typed division and the result,
+  // not the closing line the cursor waits on. And while the terminal has the
+  // keys, the page is scrolled to keep that in what the window shows, also
   // when a soft keyboard covers part of the window.
   function nearest(start, size, from, to) {
     if (from < start) return from;
     if (to > start + size) return to - size;
     return start;
   }
+  // The page scrolled to bring from..to (from the window's top) into what
+  // the window shows; where it cannot hold them all, their start.
+  function bringIntoView(from, to) {
+    const view = window.visualViewport;
+    const viewHeight = view ? view.height : window.innerHeight;
+    const top = nearest(0, viewHeight, from, Math.min(to, from + viewHeight));
+    if (top !== 0) window.scrollBy(0, top);
+  }
   function follow() {
     const screen = box.querySelector('.xterm-screen');
     if (!screen || screen.offsetWidth === 0) return;
+    if (divisionShown) {
+      box.scrollLeft = 0;
+      box.scrollTop = 0;
+      if (!box.contains(document.activeElement)) return;
+      // From the page's top above the box, so that the box is seen to start.
+      const shown = screen.getBoundingClientRect();
+      const row = shown.height / ROWS;
+      const view = window.visualViewport;
+      const viewTop = view ? view.offsetTop : 0;
+      bringIntoView(box.getBoundingClientRect().top - box.offsetTop - viewTop, shown.top - viewTop + 2 * row);
+      return;
+    }
     const buffer = term.buffer.active;
     const cellWidth = screen.offsetWidth / COLUMNS;
     const cellHeight = screen.offsetHeight / ROWS;
@@ -351,6 +430,29 @@
     box.scrollLeft = nearest(box.scrollLeft, box.clientWidth, from(left, cellWidth, columns), to(left, cellWidth, columns));
     box.scrollTop = nearest(box.scrollTop, box.clientHeight, from(top, cellHeight, rows), to(top, cellHeight, rows));
   }
+  // Then the page, to show the step's cells and its caption together.
+  function showStep(cells) {
+    const view = window.visualViewport;
+    const viewTop = view ? view.offsetTop : 0;
+    const words = document.getElementById('step-caption').getBoundingClientRect();
+    const screen = box.querySelector('.xterm-screen').getBoundingClientRect();
+    const cellHeight = screen.height / ROWS;
+    const tops = cells.map((cell) => screen.top + (cell.row - 1) * cellHeight);
+    const from = Math.min(words.top, ...tops) - viewTop;
+    const to = Math.max(words.bottom, ...tops.map((top) => top + cellHeight)) - viewTop;
+    bringIntoView(from, to);
+  }
+
+  // On paper the steps come whole, even where the panel was closed.
+  const panel = document.querySelector('#steps details');
+  let closedForScreen = false;
+  window.addEventListener('beforeprint', () => {
+    closedForScreen = !panel.open;
+    panel.open = true;
+  });
+  window.addEventListener('afterprint', () => {
+    if (closedForScreen) panel.open = false;
+  });
 
   // A soft keyboard shrinks the visual viewport at scale 1; a pinch zooms it,
   // and the one who zooms chooses what to look at.

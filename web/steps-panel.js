@@ -1,7 +1,8 @@
 // The panel under the screen that tells the division on screen step by step:
 // choosing a step marks on the screen the cells it wrote, with decorations
 // over the terminal (the program's screen itself is never touched), and
-// hands its sentence to the screen readers' live region.
+// tells the page, which shows the sentence by the screen and, where no
+// focused button reads it already, speaks it.
 'use strict';
 (function (root) {
   const STORE = 'longdiv.steps.open';
@@ -38,9 +39,10 @@
     return runs;
   }
 
-  // reveal(cells), if given, is told the cells of a chosen step, to bring
-  // them into view.
-  function createStepsPanel(term, box, reader, reveal) {
+  // hooks, each optional: reveal(cells), told the cells of a chosen step to
+  // bring them into view; chosen(index, step, spoken), told of every choice,
+  // spoken where the step's own button has no focus to be read out by.
+  function createStepsPanel(term, box, hooks = {}) {
     const details = document.createElement('details');
     details.open = rememberedOpen();
     const summary = document.createElement('summary');
@@ -79,12 +81,14 @@
       marked = cells.slice();
     }
 
-    function choose(index) {
+    let chosen = -1;
+    function choose(index, spoken) {
+      chosen = index;
       const buttons = list.querySelectorAll('button');
       buttons.forEach((button, i) => button.setAttribute('aria-pressed', String(i === index)));
       mark(steps[index].cells);
-      if (reveal) reveal(steps[index].cells);
-      reader.textContent = steps[index].text;
+      if (hooks.reveal) hooks.reveal(steps[index].cells);
+      if (hooks.chosen) hooks.chosen(index, steps[index], spoken);
     }
 
     // Up and Down (Home, End) walk the steps from the keyboard.
@@ -96,13 +100,14 @@
       if (to === undefined || to < 0 || to >= buttons.length) return;
       event.preventDefault();
       buttons[to].focus();
-      choose(to);
+      choose(to, false);
     });
 
     return {
       // The steps of the division now on screen; an empty list once it is gone.
       show(newSteps) {
         unmark();
+        chosen = -1;
         steps = newSteps;
         list.replaceChildren(
           ...steps.map((step, i) => {
@@ -111,16 +116,23 @@
             button.type = 'button';
             button.textContent = step.text;
             button.setAttribute('aria-pressed', 'false');
-            button.addEventListener('click', () => choose(i));
+            // Its text is under the screen reader's cursor as it is pressed.
+            button.addEventListener('click', () => choose(i, false));
             item.append(button);
             return item;
           }),
         );
         none.hidden = steps.length > 0;
       },
-      // The sentences, for the live region's reading of the screen.
-      spoken() {
-        return steps.map((step) => step.text).join('\n');
+      // A step chosen from elsewhere (the caption), and spoken.
+      choose(index) {
+        if (index >= 0 && index < steps.length) choose(index, true);
+      },
+      chosen() {
+        return chosen;
+      },
+      count() {
+        return steps.length;
       },
       // The cells marked now, for tests and the curious.
       marked() {

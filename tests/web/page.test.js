@@ -19,6 +19,8 @@ const {
 } = require('./screen');
 const { root } = require('./paths');
 
+const HEARD = '172:19=9,052631578947368\nA folytatáshoz nyomj meg 1 billentyut!';
+
 // Pixels brighter than the background within a part of the page: decoded in
 // a page of its own, so that the page under test is left as it is.
 async function brightPixels(browser, png) {
@@ -70,17 +72,11 @@ test('the page from file:// runs the calculator as a person uses it', async (t) 
     const screen = await rows(page);
     assert.equal(screen[0], '172:19=9,052631578947368');
     assert.equal(screen[22], ' '.repeat(33) + 'Kész vagyok!');
-    // A screen reader is handed the finished screen, blank rows left out.
-    await page.waitForFunction(
-      () => document.getElementById('reader').textContent.includes('Kész vagyok!'),
-      { timeout: TIMEOUT },
-    );
-    // The rows, then the steps in words.
-    const read = (await page.$eval('#reader', (e) => e.textContent)).split('\n');
-    assert.equal(read[0], '172:19=9,052631578947368');
-    assert.equal(read[18], ' '.repeat(20) + 'A folytatáshoz nyomj meg 1 billentyut!');
-    assert.equal(read[19], 'Feladat: 172:19. Az osztandó 172, az osztó 19; legfeljebb 15 tizedesjegyig számolunk.');
-    assert.equal(read[read.length - 1], 'Eredmény: 172:19=9,052631578947368... (15 tizedesjegyig, kerekítés nélkül).');
+    // A screen reader hears the result first and that a key goes on, not
+    // the rows and the steps, which are there to walk: the rows in a list.
+    await page.waitForFunction((want) => document.getElementById('reader').textContent === want, { timeout: TIMEOUT }, HEARD);
+    const listed = await page.$$eval('#screen-rows li', (items) => items.map((item) => item.textContent));
+    assert.deepEqual(listed, screen.filter((row) => row !== ''));
     if (process.env.LONGDIV_WEB_SCREENSHOT) {
       await page.screenshot({ path: process.env.LONGDIV_WEB_SCREENSHOT });
     }
@@ -107,6 +103,8 @@ test('the page from file:// runs the calculator as a person uses it', async (t) 
     // A 172-ben a 19 megvan 9-szer: its partial dividend where the line has it,
     // its quotient digit, its remainder.
     await page.click('#steps li:nth-child(3) button');
+    const caption = () => page.$eval('.caption-sentence', (e) => e.lastChild.textContent);
+    assert.equal(await caption(), told[2]);
     assert.deepEqual(await page.evaluate(() => window.longdivStepsPanel.marked()), [
       { column: 1, row: 1 },
       { column: 2, row: 1 },
@@ -114,7 +112,9 @@ test('the page from file:// runs the calculator as a person uses it', async (t) 
       { column: 8, row: 1 },
       { column: 3, row: 2 },
     ]);
-    assert.equal(await page.$eval('#reader', (e) => e.textContent), told[2]);
+    // Spoken once: by the pressed button's own name, not the live region too.
+    const heard = () => page.$eval('#reader', (e) => e.textContent);
+    assert.equal(await heard(), '172:19=9,05\nA folytatáshoz nyomj meg 1 billentyut!');
     // Drawn over the cells: one mark for 172, one for 9, one for 1.
     await page.waitForFunction(() => document.querySelectorAll('.step-mark').length === 3, { timeout: TIMEOUT });
     const places = await page.evaluate(() => {
@@ -132,17 +132,25 @@ test('the page from file:// runs the calculator as a person uses it', async (t) 
       [7, 0, 1],
       [2, 1, 1],
     ]);
-    // The keyboard walks on: the division with remainder marks nothing, the
-    // comma's sentence the comma and the 0 beside the remainder.
+    // The keyboard walks on from the focused step: the division with
+    // remainder marks nothing, the comma's sentence the comma and the 0
+    // beside the remainder.
+    await page.focus('#steps li:nth-child(3) button');
     await page.keyboard.press('ArrowDown');
     assert.deepEqual(await page.evaluate(() => window.longdivStepsPanel.marked()), []);
-    assert.equal(await page.$eval('#reader', (e) => e.textContent), told[3]);
+    assert.equal(await caption(), told[3]);
     await page.keyboard.press('ArrowDown');
     assert.deepEqual(await page.evaluate(() => window.longdivStepsPanel.marked()), [
       { column: 9, row: 1 },
       { column: 4, row: 2 },
     ]);
-    assert.equal(await page.$eval('#reader', (e) => e.textContent), told[4]);
+    assert.equal(await caption(), told[4]);
+    // The caption's buttons, where no step's button has the focus: spoken.
+    await page.click('#step-caption button:last-child');
+    assert.deepEqual([await caption(), await heard()], [told[5], told[5]]);
+    await page.click('#step-caption button:first-child');
+    assert.deepEqual([await caption(), await heard()], [told[4], told[4]]);
+    await assertAccessible(page, 'a chosen step');
     assert.equal((await rows(page))[0], '172:19=9,05', 'the program\'s screen is left as it was');
 
     // Closed, and remembered so.
@@ -178,6 +186,55 @@ test('the page from file:// runs the calculator as a person uses it', async (t) 
     await waitForPrompt(page);
   });
 
+  await t.test('away from the terminal, a typed character goes to the program and Esc gives it the keys', async () => {
+    await press(page, ['172:19', 'Enter']);
+    await waitForRow(page, 24, 'ends', 'A folytatáshoz nyomj meg 1 billentyut!');
+    const inTerminal = () => page.evaluate(() => document.getElementById('terminal').contains(document.activeElement));
+    for (const [where, selector, key, after] of [
+      ['a step', '#steps li:nth-child(3) button', 'Escape', () => waitForRow(page, 24, 'ends', 'billentyut!')],
+      ['the caption', '#step-caption button:last-child', 'Escape', () => waitForRow(page, 24, 'ends', 'billentyut!')],
+      ['a step', '#steps li:nth-child(3) button', 'x', () => waitForPrompt(page)],
+      ['an on-page key', '#keys button', '5', () => waitForPrompt(page, '5')],
+      ['the end line\'s neighbour, the Ctrl-C key', '#quit', ':', () => waitForPrompt(page, '5:')],
+    ]) {
+      await page.focus(selector);
+      assert.ok(!(await inTerminal()), `${where}: ${selector} took no focus`);
+      await page.keyboard.press(key);
+      assert.ok(await inTerminal(), `${where}: ${key} left the focus away from the terminal`);
+      await after();
+    }
+    await press(page, ['Escape']);
+    await waitForPrompt(page);
+  });
+
+  await t.test('printed: the used rows and the steps, dark on white, no keys, one A4 page', async () => {
+    await press(page, ['172:19', 'Enter']);
+    await waitForRow(page, 24, 'ends', 'A folytatáshoz nyomj meg 1 billentyut!');
+    const pdf = Buffer.from(await page.pdf({ format: 'A4' })).toString('latin1');
+    assert.equal(pdf.match(/\/Type\s*\/Page\b(?!s)/g).length, 1);
+    await page.emulateMediaType('print');
+    try {
+      const printed = await page.evaluate(() => {
+        const shown = (selector) => Array.from(document.querySelectorAll(selector)).filter((e) => e.getClientRects().length > 0).length;
+        const colour = (selector) => getComputedStyle(document.querySelector(selector)).color;
+        return {
+          controls: shown('#terminal, #keys button, #quit, #focus-hint, #step-caption'),
+          rows: Array.from(document.querySelectorAll('#screen-rows li'), (li) => (li.getClientRects().length ? li.textContent : null)),
+          steps: shown('#steps li button'),
+          colours: [colour('#screen-rows'), colour('#steps li button'), getComputedStyle(document.body).backgroundColor],
+        };
+      });
+      assert.equal(printed.controls, 0);
+      assert.deepEqual(printed.rows, (await rows(page)).filter((row) => row !== ''));
+      assert.equal(printed.steps, 35);
+      assert.deepEqual(printed.colours, ['rgb(0, 0, 0)', 'rgb(0, 0, 0)', 'rgb(255, 255, 255)']);
+    } finally {
+      await page.emulateMediaType(null);
+    }
+    await page.keyboard.press('x');
+    await waitForPrompt(page);
+  });
+
   await t.test('a divisor that is no number: the warning in light red, its tone, then the prompt', async () => {
     await page.keyboard.type('abc');
     await page.keyboard.press('Enter');
@@ -196,6 +253,8 @@ test('the page from file:// runs the calculator as a person uses it', async (t) 
     await sounding(true);
     await sounding(false);
     await waitForRow(page, 10, 'trimmed', WARNING);
+    // Heard at once, alone.
+    assert.equal(await page.$eval('#alert', (e) => e.textContent), WARNING);
     const colour = await page.evaluate(() => {
       const cell = window.term.buffer.active.getLine(9).getCell(24);
       return cell.isFgPalette() ? cell.getFgColor() : -1;
@@ -249,6 +308,7 @@ test('the page from file:// runs the calculator as a person uses it', async (t) 
     assert.deepEqual(await named('main'), ['main', 'Írásbeli osztás']);
     assert.deepEqual(await named('#terminal'), ['region', 'A program képernyője']);
     assert.deepEqual(await named('#keys button:nth-child(3)'), ['button', 'Törlés']);
+    assert.deepEqual(await named('#quit'), ['button', 'Kilépés (Ctrl-C)']);
     assert.equal(await page.$eval('h1', (e) => e.textContent), 'Írásbeli osztás');
   });
 
@@ -281,6 +341,9 @@ test('the page from file:// runs the calculator as a person uses it', async (t) 
     await page.keyboard.press('Enter');
     await page.waitForSelector('#ended:not([hidden])', { timeout: TIMEOUT });
     assert.match(await page.$eval('#ended', (e) => e.textContent), /A program véget ért/);
+    await page.waitForFunction(() => document.getElementById('reader').textContent.startsWith('A program véget ért'), {
+      timeout: TIMEOUT,
+    });
     assert.equal((await rows(page))[2], PROMPT_ROW3);
     await page.keyboard.press('Enter');
     await waitForTitle(page);
@@ -289,7 +352,7 @@ test('the page from file:// runs the calculator as a person uses it', async (t) 
   });
 
   await t.test('the on-page Ctrl-C key ends the program with ^C; the button restarts it', async () => {
-    await page.click('#keys ::-p-text(Ctrl-C)');
+    await page.click('#quit');
     await page.waitForSelector('#ended:not([hidden])', { timeout: TIMEOUT });
     assert.equal((await rows(page))[2], PROMPT_ROW3 + '^C');
     await page.click('#restart');

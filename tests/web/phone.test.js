@@ -6,15 +6,28 @@ const path = require('path');
 const test = require('node:test');
 const assert = require('node:assert/strict');
 const { launch, openSite } = require('./browser_session');
-const { site } = require('./paths');
+const { site, root } = require('./paths');
 const { TIMEOUT, SCHOOL_SCREENS, rows, waitForPrompt, waitForTitle, press } = require('./screen');
+const { runsOf } = require(path.join(root, 'web', 'steps-panel.js'));
 
-const PORTRAIT = { width: 390, height: 844, deviceScaleFactor: 3, hasTouch: true, isMobile: true };
-const LANDSCAPE = { width: 844, height: 390, deviceScaleFactor: 3, hasTouch: true, isMobile: true };
+const phone = (width, height) => ({ width, height, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
+const PORTRAIT = phone(390, 844);
+const LANDSCAPE = phone(844, 390);
 const DESKTOP = { width: 1000, height: 720 };
+// The windows a class meets, phones upright and on their side to projectors.
+const WINDOWS = [
+  ['a small phone upright', phone(360, 640)],
+  ['a phone upright', PORTRAIT],
+  ['a large phone upright', phone(412, 915)],
+  ['a phone on its side', LANDSCAPE],
+  ['a tablet upright', { width: 768, height: 1024, deviceScaleFactor: 2, hasTouch: true, isMobile: true }],
+  ['a laptop', { width: 1366, height: 768 }],
+  ['a projector', { width: 1920, height: 1080 }],
+];
 
 // Where things stand: the font, the screen against its box, the cursor's
-// cell against the box's shown part and the window's, the keys.
+// cell and the typed division's (row 1, columns 1-24) against the box's
+// shown part and the window's, the keys.
 function measure() {
   const box = document.getElementById('terminal');
   const frame = box.getBoundingClientRect();
@@ -26,7 +39,23 @@ function measure() {
   const view = window.visualViewport;
   const cellLeft = screen.left + buffer.cursorX * cellWidth;
   const cellTop = screen.top + buffer.cursorY * cellHeight;
+  const inBox = (r) =>
+    r.left >= inner.left - 0.5 &&
+    r.right <= inner.left + box.clientWidth + 0.5 &&
+    r.top >= inner.top - 0.5 &&
+    r.bottom <= inner.top + box.clientHeight + 0.5;
+  const inView = (r) =>
+    r.left >= view.offsetLeft - 0.5 &&
+    r.right <= view.offsetLeft + view.width + 0.5 &&
+    r.top >= view.offsetTop - 0.5 &&
+    r.bottom <= view.offsetTop + view.height + 0.5;
+  const start = { left: screen.left, right: screen.left + 24 * cellWidth, top: screen.top, bottom: screen.top + cellHeight };
+  const keys = document.getElementById('keys').getBoundingClientRect();
   return {
+    division: window.longdivStepsPanel.count() > 0,
+    startInBox: inBox(start),
+    startInView: inView(start),
+    keysUnderBox: keys.top >= frame.bottom,
     font: window.term.options.fontSize,
     size: [window.term.cols, window.term.rows],
     // The screen's edges in the box's scrolled content.
@@ -68,8 +97,13 @@ function assertReadable(where, got) {
     got.screen.right <= got.content.width + 0.5 && got.screen.bottom <= got.content.height + 0.5,
     `${where}: screen ${JSON.stringify(got.screen)} beyond the box's ${JSON.stringify(got.content)}`,
   );
-  assert.ok(got.cursorInBox, `${where}: the cursor is outside the box's shown part`);
-  assert.ok(got.cursorInView, `${where}: the cursor is outside the window`);
+  if (got.division) {
+    assert.ok(got.startInBox, `${where}: the typed division is outside the box's shown part`);
+    assert.ok(got.startInView, `${where}: the typed division is outside the window`);
+  } else {
+    assert.ok(got.cursorInBox, `${where}: the cursor is outside the box's shown part`);
+    assert.ok(got.cursorInView, `${where}: the cursor is outside the window`);
+  }
   for (const [left, right] of [got.boxSides, ...got.keySides]) {
     assert.ok(left >= 0 && right <= got.width + 0.5, `${where}: ${left}..${right} outside ${got.width}`);
   }
@@ -98,8 +132,9 @@ for (const [name, viewport] of [
       await press(page, screen.leave);
       await waitForPrompt(page);
     }
-    // The soft keyboard takes half the window; the page is told to shrink.
-    await press(page, ['172:19', 'Enter']);
+    // The soft keyboard takes half the window as a division is typed; the
+    // page is told to shrink.
+    await press(page, ['172:19']);
     await page.setViewport({ ...viewport, height: Math.round(viewport.height / 2) });
     try {
       await page.waitForFunction(`window.innerHeight < 440 && (${measure})().cursorInBox && (${measure})().cursorInView`, {
@@ -112,6 +147,101 @@ for (const [name, viewport] of [
     assert.deepEqual(problems, []);
   });
 }
+
+// Where the 80x25 screen does not fit, a finished division is shown from its
+// start, not from the closing line the cursor waits on; a phone with its
+// soft keyboard up keeps the upright layout.
+test('a finished division is seen from its start on every small screen', async (t) => {
+  const { browser, close } = await launch();
+  t.after(close);
+  for (const [where, viewport] of [
+    ['a small phone upright', phone(360, 640)],
+    ['a phone upright', PORTRAIT],
+    ['a large phone upright', phone(412, 915)],
+    ['a small phone with its soft keyboard up', phone(360, 340)],
+    ['a phone upright at 200 % zoom', { ...phone(195, 422), deviceScaleFactor: 6 }],
+  ]) {
+    const { page, problems } = await openSite(browser, viewport);
+    await toPrompt(page);
+    await press(page, SCHOOL_SCREENS[1].keys);
+    await SCHOOL_SCREENS[1].wait(page);
+    const got = await layout(page);
+    assert.ok(got.startInBox && got.startInView, `${where}: ${JSON.stringify(got)}`);
+    assert.ok(got.keysUnderBox, `${where}: the keys are beside the box`);
+    // The next key goes on, and the box follows the cursor again.
+    await page.keyboard.press('x');
+    await waitForPrompt(page);
+    await page.keyboard.type('1');
+    await waitForPrompt(page, '1');
+    assert.ok((await layout(page)).cursorInBox, `${where}: the prompt's cursor is outside the box`);
+    assert.deepEqual(problems, [], where);
+    await page.close();
+  }
+});
+
+// Every step of 172:19 that marks cells, chosen with the caption's buttons:
+// its sentence and all its marks in what the window shows.
+test('on every window a chosen step\'s sentence and marks are seen together', async (t) => {
+  const { browser, close } = await launch();
+  t.after(close);
+  for (const [where, viewport] of WINDOWS) {
+    const { page, problems } = await openSite(browser, viewport);
+    await toPrompt(page);
+    await press(page, SCHOOL_SCREENS[1].keys);
+    await SCHOOL_SCREENS[1].wait(page);
+    const texts = await page.$$eval('#steps li button', (buttons) => buttons.map((b) => b.textContent));
+    const next = await page.$('#step-caption button:last-child');
+    let marking = 0;
+    for (let i = 0; i < texts.length; i++) {
+      if (viewport.hasTouch) await next.tap();
+      else await next.click();
+      const cells = await page.evaluate(() => window.longdivStepsPanel.marked());
+      assert.equal(await page.$eval('.caption-sentence', (e) => e.lastChild.textContent), texts[i], `${where}: step ${i + 1}`);
+      if (cells.length === 0) continue;
+      marking++;
+      await page.waitForFunction((runs) => document.querySelectorAll('.step-mark').length === runs, { timeout: TIMEOUT }, runsOf(cells).length);
+      const outside = await page.evaluate(() => {
+        const view = window.visualViewport;
+        const box = document.getElementById('terminal');
+        const frame = box.getBoundingClientRect();
+        const inner = { left: frame.left + box.clientLeft, top: frame.top + box.clientTop };
+        const within = (r, left, top, width, height) =>
+          r.left >= left - 0.5 && r.top >= top - 0.5 && r.right <= left + width + 0.5 && r.bottom <= top + height + 0.5;
+        const sentence = document.querySelector('.caption-sentence').getBoundingClientRect();
+        const marks = Array.from(document.querySelectorAll('.step-mark'), (mark) => mark.getBoundingClientRect());
+        return [sentence, ...marks]
+          .filter(
+            (r, i) =>
+              !within(r, view.offsetLeft, view.offsetTop, view.width, view.height) ||
+              (i > 0 && !within(r, inner.left, inner.top, box.clientWidth, box.clientHeight)),
+          )
+          .map((r) => [r.left, r.top, r.right, r.bottom].map(Math.round));
+      });
+      assert.deepEqual(outside, [], `${where}: step ${i + 1}: the sentence or marks out of sight`);
+    }
+    assert.ok(marking > 25, `${where}: only ${marking} steps marked cells`);
+    assert.deepEqual(problems, [], where);
+    await page.close();
+  }
+});
+
+// What a finger presses on a phone: the keys, the panel's summary, the
+// steps and the caption's buttons.
+test('on a phone every target is at least 48 px high', async (t) => {
+  const { browser, close } = await launch();
+  t.after(close);
+  for (const viewport of [PORTRAIT, LANDSCAPE]) {
+    const { page } = await openSite(browser, viewport);
+    await toPrompt(page);
+    await press(page, SCHOOL_SCREENS[1].keys);
+    await SCHOOL_SCREENS[1].wait(page);
+    const low = await page.$$eval('#keys button, #quit, #steps summary, #steps li button, #step-caption button', (all) =>
+      all.map((e) => [e.textContent.slice(0, 20), e.getBoundingClientRect().height]).filter(([, height]) => height < 48),
+    );
+    assert.deepEqual(low, [], `${viewport.width}x${viewport.height}`);
+    await page.close();
+  }
+});
 
 test('a phone: the box pans with a finger to what it cannot show', async (t) => {
   const { browser, close } = await launch();
@@ -157,38 +287,94 @@ test('a phone: a tapped step shows its marked cells in the box', async (t) => {
 test('a tap or a click anywhere gives the terminal the keys, none lost', async (t) => {
   const { browser, close } = await launch();
   t.after(close);
+  for (const [viewport, places] of [
+    [
+      PORTRAIT,
+      (hint) => [
+        ['the background', 195, 800],
+        ['the hint line', hint.x + hint.width / 2, hint.y + hint.height / 2],
+        ['the margin', 2, 300],
+      ],
+    ],
+    // Where a phone on its side takes the focus to nothing with no click.
+    [LANDSCAPE, () => [['the margin under the box', 422, 385]]],
+  ]) {
+    const { page } = await openSite(browser, viewport);
+    await toPrompt(page);
+    // A tap has settled with its click, or with the focus given back after
+    // the browser took it.
+    await page.evaluate(() => {
+      window.settled = 0;
+      document.addEventListener('click', () => window.settled++, true);
+      document.addEventListener('focusout', (event) => (window.lost = !event.relatedTarget), true);
+      document.addEventListener(
+        'focusin',
+        () => {
+          if (!window.lost) return;
+          window.lost = false;
+          window.settled++;
+        },
+        true,
+      );
+    });
+    const hint = await (await page.$('#focus-hint')).boundingBox();
+    let typed = '';
+    for (const [where, x, y] of places(hint)) {
+      const before = await page.evaluate(() => {
+        document.activeElement.blur();
+        window.lost = false;
+        return window.settled;
+      });
+      await page.touchscreen.tap(x, y);
+      try {
+        await page.waitForFunction((n) => window.settled > n, { timeout: TIMEOUT }, before);
+      } catch (error) {
+        error.message += `: a tap on ${where} left the focus on ${await page.evaluate(() => document.activeElement.tagName)}`;
+        throw error;
+      }
+      assert.ok(
+        await page.evaluate(() => document.getElementById('terminal').contains(document.activeElement)),
+        `a tap on ${where} left the focus on ${await page.evaluate(() => document.activeElement.tagName)}`,
+      );
+      typed += '1';
+      await page.keyboard.type('1');
+      await waitForPrompt(page, typed);
+    }
+    await page.close();
+  }
+});
+
+test('a click elsewhere: the keys right after it reach the program', async (t) => {
+  const { browser, close } = await launch();
+  t.after(close);
   const { page } = await openSite(browser, PORTRAIT);
   await toPrompt(page);
-  await page.evaluate(() => {
-    window.clicks = 0;
-    document.addEventListener('click', () => window.clicks++, true);
-  });
-  const hint = await (await page.$('#focus-hint')).boundingBox();
-  const places = [
-    ['the background', 195, 800],
-    ['the hint line', hint.x + hint.width / 2, hint.y + hint.height / 2],
-    ['the margin', 2, 300],
-  ];
-  let typed = '';
-  for (const [where, x, y] of places) {
-    await page.evaluate(() => document.activeElement.blur());
-    const clicks = await page.evaluate(() => window.clicks);
-    await page.touchscreen.tap(x, y);
-    // The mouse events a browser sends after a tap have all come.
-    await page.waitForFunction((before) => window.clicks > before, { timeout: TIMEOUT }, clicks);
-    assert.ok(
-      await page.evaluate(() => document.getElementById('terminal').contains(document.activeElement)),
-      `a tap on ${where} left the focus on ${await page.evaluate(() => document.activeElement.tagName)}`,
-    );
-    typed += '1';
-    await page.keyboard.type('1');
-    await waitForPrompt(page, typed);
-  }
-  // Keys right after a click, with no time for a timer between them.
+  // With no time for a timer between the click and the keys.
   await page.evaluate(() => document.activeElement.blur());
   await page.mouse.click(195, 800);
   await page.keyboard.type('23');
-  await waitForPrompt(page, typed + '23');
+  await waitForPrompt(page, '23');
+});
+
+// A step or a caption button tapped with the soft keyboard up: the terminal
+// keeps the focus, and with it the keyboard; the screen is not dimmed.
+test('a phone: a tapped step or caption button leaves the keys with the terminal', async (t) => {
+  const { browser, close } = await launch();
+  t.after(close);
+  const { page } = await openSite(browser, PORTRAIT);
+  await toPrompt(page);
+  await press(page, SCHOOL_SCREENS[1].keys);
+  await SCHOOL_SCREENS[1].wait(page);
+  for (const selector of ['#steps li:nth-child(3) button', '#step-caption button:last-child', '#steps summary']) {
+    await (await page.$(selector)).tap();
+    assert.ok(
+      await page.evaluate(() => document.getElementById('terminal').contains(document.activeElement)),
+      `${selector}: the focus went to ${await page.evaluate(() => document.activeElement.tagName)}`,
+    );
+  }
+  // Where the focus went elsewhere all the same, a shown step keeps its contrast.
+  await page.evaluate(() => document.activeElement.blur());
+  assert.equal(await page.$eval('#terminal', (e) => getComputedStyle(e).opacity), '1');
 });
 
 // The box's size and the keys' place on every frame from the start to the
