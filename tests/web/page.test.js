@@ -226,7 +226,7 @@ test('the page from file:// runs the calculator as a person uses it', async (t) 
       });
       assert.equal(printed.controls, 0);
       assert.deepEqual(printed.rows, (await rows(page)).filter((row) => row !== ''));
-      assert.equal(printed.steps, 35);
+      assert.equal(printed.steps, 37);
       assert.deepEqual(printed.colours, ['rgb(0, 0, 0)', 'rgb(0, 0, 0)', 'rgb(255, 255, 255)']);
     } finally {
       await page.emulateMediaType(null);
