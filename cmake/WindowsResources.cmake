@@ -6,7 +6,7 @@ find_program(LONGDIV_ICOTOOL icotool REQUIRED)
 enable_language(RC)
 
 set(resources ${PROJECT_BINARY_DIR}/resources)
-set(svg ${PROJECT_SOURCE_DIR}/web/icon.svg)
+set(svg ${PROJECT_SOURCE_DIR}/web/page/icon.svg)
 set(LONGDIV_ICON ${resources}/longdiv.ico)
 set(pngs)
 foreach(size 16 24 32 48 256)

@@ -6,7 +6,7 @@ const test = require('node:test');
 const assert = require('node:assert/strict');
 const { root } = require('./paths');
 
-const { speechFor } = require(path.join(root, 'web', 'announcer.js'));
+const { speechFor } = require(path.join(root, 'web', 'page', 'announcer.js'));
 
 // A screen of 25 rows from a few: {row from 0: text}.
 const screen = (rows) => Array.from({ length: 25 }, (_, y) => rows[y] || '');

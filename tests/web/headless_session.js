@@ -7,7 +7,7 @@ const path = require('path');
 const { site, webRequire, root } = require('./paths');
 
 const { Terminal } = webRequire('@xterm/headless');
-const { createHost } = require(path.join(root, 'web', 'host.js'));
+const { createHost } = require(path.join(root, 'web', 'page', 'host.js'));
 const createLongdiv = require(path.join(site, 'longdiv.js'));
 
 class HeadlessSession {

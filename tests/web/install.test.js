@@ -98,8 +98,8 @@ test('served over http, the site installs, opens offline and updates', async (t)
     const [old] = await cacheNames(page);
     fs.appendFileSync(path.join(served, 'page.css'), '#new-version {}\n');
     execFileSync(process.execPath, [
-      path.join(root, 'web', 'site-worker.js'),
-      path.join(root, 'web', 'sw.js.in'),
+      path.join(root, 'web', 'build', 'sw-js.js'),
+      path.join(root, 'web', 'page', 'sw.js.in'),
       served,
       path.join(served, 'sw.js'),
     ]);

@@ -8,7 +8,7 @@ const assert = require('node:assert/strict');
 const { launch, openSite } = require('./browser_session');
 const { site, root } = require('./paths');
 const { TIMEOUT, SCHOOL_SCREENS, rows, waitForPrompt, waitForTitle, press } = require('./screen');
-const { runsOf } = require(path.join(root, 'web', 'steps-panel.js'));
+const { runsOf } = require(path.join(root, 'web', 'page', 'steps-panel.js'));
 
 const phone = (width, height) => ({ width, height, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
 const PORTRAIT = phone(390, 844);

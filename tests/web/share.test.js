@@ -9,7 +9,7 @@ const { pathToFileURL } = require('url');
 const { root, page: sitePage } = require('./paths');
 const { launch } = require('./browser_session');
 const { rows, waitForRow, waitForPrompt, waitForTitle, TIMEOUT } = require('./screen');
-const { parseLink, linkFor, keysFor, textOf } = require(path.join(root, 'web', 'share.js'));
+const { parseLink, linkFor, keysFor, textOf } = require(path.join(root, 'web', 'page', 'share.js'));
 
 const PAGE = pathToFileURL(sitePage).href;
 

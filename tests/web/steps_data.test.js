@@ -6,8 +6,8 @@ const test = require('node:test');
 const assert = require('node:assert/strict');
 const { root } = require('./paths');
 
-const { parseSteps } = require(path.join(root, 'web', 'host.js'));
-const { runsOf } = require(path.join(root, 'web', 'steps-panel.js'));
+const { parseSteps } = require(path.join(root, 'web', 'page', 'host.js'));
+const { runsOf } = require(path.join(root, 'web', 'page', 'steps-panel.js'));
 
 const bytes = (text) => new TextEncoder().encode(text);
 

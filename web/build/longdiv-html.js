@@ -4,7 +4,7 @@
 // origin, since the file has none to name. The service worker's script is
 // left out: a single file has no site to keep. The licences of the site's
 // licenses/ folder come along in a comment.
-// Usage: node one-file.js SITE_DIR OUT.html
+// Usage: node longdiv-html.js SITE_DIR OUT.html
 'use strict';
 const crypto = require('crypto');
 const fs = require('fs');
@@ -12,7 +12,7 @@ const path = require('path');
 
 const [site, out] = process.argv.slice(2);
 if (!out) {
-  console.error('usage: node one-file.js SITE_DIR OUT.html');
+  console.error('usage: node longdiv-html.js SITE_DIR OUT.html');
   process.exit(2);
 }
 const LEFT_OUT = ['install.js'];
@@ -50,7 +50,7 @@ html = html.replace(/<script (?:defer )?src="([^"]+)"><\/script>\n?/g, (_, name)
   return `<script>${text}</script>\n`;
 });
 if (/<(script|link)[^>]* (src|href)="(?!data:)/.test(html)) {
-  throw new Error('index.html loads a file that one-file.js does not carry');
+  throw new Error('index.html loads a file that longdiv-html.js does not carry');
 }
 
 // The site's policy, without the origin it no longer has.

@@ -2,7 +2,7 @@
 // the digest of each (as a Subresource Integrity value), and a digest of
 // their names and contents, in a fixed order, so the same site gives the
 // same worker byte for byte.
-// Usage: node site-worker.js TEMPLATE SITE_DIR OUT
+// Usage: node sw-js.js TEMPLATE SITE_DIR OUT
 'use strict';
 const crypto = require('crypto');
 const fs = require('fs');
@@ -10,7 +10,7 @@ const path = require('path');
 
 const [template, site, out] = process.argv.slice(2);
 if (!out) {
-  console.error('usage: node site-worker.js TEMPLATE SITE_DIR OUT');
+  console.error('usage: node sw-js.js TEMPLATE SITE_DIR OUT');
   process.exit(2);
 }
 
