@@ -1,21 +1,29 @@
-// The whole calculator fed random key streams. Checked on every key taken:
-// the cursor is on the screen, and every finished division of digits (or of
-// a decimal number) shows the quotient that an independent schoolbook
-// division gives, cut to its places.
+// The whole calculator fed random key streams, its steps heard. Checked on
+// every key taken: the cursor is on the screen, and every finished division
+// of digits (or of a decimal number) shows the quotient that an independent
+// schoolbook division gives, cut to its places, and tells that quotient in
+// its result sentence.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "calc/division_state.h"
+#include "calc/long_division.h"
 #include "calc/main_cycle.h"
 #include "console/console.h"
 #include "console/device.h"
+#include "steps/sentences.h"
+#include "steps/step_recorder.h"
+#include "text/code_page.h"
 
 namespace longdiv {
 namespace {
 
 struct EndOfKeys {};
+
+steps::StepRecorder recorder;
 
 struct Number {
   std::string whole;     // empty: not a number the check divides
@@ -104,6 +112,7 @@ class FuzzDevice final : public Device {
 
  private:
   void CheckFinishedDivision();
+  static void CheckResultSentence(const std::string& expected);
 
   const std::uint8_t* data_;
   std::size_t size_;
@@ -112,6 +121,19 @@ class FuzzDevice final : public Device {
   bool staircaseOverflowed_ = false;
   std::uint32_t scrollsAtStart_ = 0;
 };
+
+// The last sentence names the line and the quotient, then ends or goes on
+// to say where it was cut.
+void FuzzDevice::CheckResultSentence(const std::string& expected) {
+  const std::vector<steps::Sentence> told = steps::TellSteps(recorder.Heard());
+  if (told.empty()) std::abort();
+  static constexpr ShortText kResult = codepage::Text("Eredmény: ");
+  const std::string said =
+      std::string(kResult.View()) + std::string(DivisionState.InputLine.View()) + "=" + expected;
+  const std::string& result = told.back().text;
+  if (result.compare(0, said.size(), said) != 0) std::abort();
+  if (result.size() > said.size() && result[said.size()] != '.') std::abort();
+}
 
 // Right after a division, the closing wait takes a key with the state intact.
 void FuzzDevice::CheckFinishedDivision() {
@@ -130,6 +152,7 @@ void FuzzDevice::CheckFinishedDivision() {
   if (number.whole.empty()) return;
   const auto divisor = static_cast<std::uint32_t>(WholeOfText(s.DivisorText));
   const std::string expected = ExpectedQuotient(number, divisor, DecimalPlaces);
+  CheckResultSentence(expected);
   // Only where row 1 holds nothing but the line and the whole quotient.
   const bool clean = start + static_cast<int>(expected.size()) - 1 <= Screen::kColumns &&
                      !staircaseOverflowed_ && screen.Scrolls() == scrollsAtStart_;
@@ -150,6 +173,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ResetToStart();
   FuzzDevice device(data, size);
   AttachConsole(device);
+  SetDivisionListener(&recorder);
   try {
     RunProgram();
   } catch (const EndOfKeys&) {

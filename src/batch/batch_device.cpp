@@ -5,8 +5,6 @@
 #include <string>
 
 #include "batch/stream_failure.h"
-#include "calc/long_division.h"
-#include "steps/sentences.h"
 #include "text/code_page.h"
 
 namespace longdiv {
@@ -161,18 +159,14 @@ void BatchDevice::Publish(const Screen& screen) {
   }
   output_.Truncate(kept);
   Emit("\n");
-  if (tellingSteps_) EmitSteps();
+  if (steps_.Listening()) EmitSteps();
 }
 
-void BatchDevice::TellSteps() {
-  tellingSteps_ = true;
-  SetDivisionListener(&recorder_);
-}
+void BatchDevice::TellSteps() { steps_.Listen(); }
 
 // Numbered lines, one a sentence, then an empty line; told once only.
 void BatchDevice::EmitSteps() {
-  const std::vector<steps::Sentence> told = steps::TellSteps(recorder_.Heard());
-  recorder_.Clear();
+  const std::vector<steps::Sentence> told = steps_.Take();
   if (told.empty()) return;
   int number = 0;
   for (const steps::Sentence& sentence : told) {

@@ -10,7 +10,7 @@
 
 #include "batch/byte_stream.h"
 #include "console/device.h"
-#include "steps/step_recorder.h"
+#include "steps/step_teller.h"
 #include "text/bounded_buffer.h"
 #include "vt/glyph_table.h"
 #include "vt/key_decoder.h"
@@ -85,8 +85,7 @@ class BatchDevice final : public Device {
   bool lineUsed_ = true;
   bool breakPending_ = false;
   bool refused_ = false;
-  bool tellingSteps_ = false;
-  steps::StepRecorder recorder_;
+  steps::StepTeller steps_;
 
   std::array<unsigned char, 4096> input_{};
   std::size_t inputSize_ = 0;

@@ -18,6 +18,23 @@ struct WrittenCells {
   std::uint32_t scrolls = 0;
 };
 
+// One step: a quotient digit and its remainder, then the character appended
+// to that remainder for the next step.
+struct DivisionStep {
+  std::int32_t partial = 0;
+  std::int32_t quotient = 0;
+  std::int32_t remainder = 0;  // before the continue rule
+  WrittenCells quotientAt;
+  WrittenCells remainderAt;
+  // One of the dividend's characters, or a 0 once it was used up (zero set,
+  // with the comma where one was written).
+  unsigned char broughtDown = 0;
+  bool zero = false;
+  WrittenCells commaAt;
+  // Where the staircase shows the character brought down; empty where it does not.
+  WrittenCells shownAt;
+};
+
 class DivisionListener {
  public:
   virtual ~DivisionListener() = default;
@@ -26,13 +43,7 @@ class DivisionListener {
                      std::int16_t places) = 0;
   // The first partial dividend: so many characters of the dividend, read as value.
   virtual void FirstPartialTaken(std::int32_t characters, std::int32_t value) = 0;
-  virtual void StepWritten(std::int32_t partial, std::int32_t quotient, std::int32_t remainder,
-                           const WrittenCells& quotientAt, const WrittenCells& remainderAt) = 0;
-  // The character appended to the remainder: one of the dividend's, or a
-  // zero once it was used up (with the comma where one was written). shownAt
-  // is where the staircase shows it, empty where it does not.
-  virtual void BroughtDown(unsigned char c, bool zero, const WrittenCells& commaAt,
-                           const WrittenCells& shownAt) = 0;
+  virtual void Stepped(const DivisionStep& step) = 0;
   // The division has stopped; scrolls is the screen's scroll count by then.
   virtual void Ended(std::uint32_t scrolls) = 0;
 };

@@ -12,21 +12,9 @@ namespace {
 
 DivisionListener* listener = nullptr;
 
-// The cells of the step being worked, gathered only while someone listens.
-struct HeardCells {
-  WrittenCells quotient;
-  WrittenCells remainder;
-  WrittenCells comma;
-  WrittenCells shown;
-  bool zero = false;
-};
-HeardCells heard;
-
 // The cells from the cursor on, about to be written with count characters.
-void Hear(WrittenCells& cells, int count) {
-  if (listener == nullptr) return;
-  cells = {CursorColumn(), CursorRow(), static_cast<std::uint8_t>(count),
-           ConsoleScreen().Scrolls()};
+WrittenCells CellsAhead(int count) {
+  return {CursorColumn(), CursorRow(), static_cast<std::uint8_t>(count), ConsoleScreen().Scrolls()};
 }
 
 int WholeLength(std::int32_t value) {
@@ -78,14 +66,14 @@ void TakeFirstPartialDividend(std::int32_t divisor) {
   s.RemainderRow = 2;
 }
 
-void WriteQuotientAndRemainder(std::int32_t divisor) {
+void WriteQuotientAndRemainder(std::int32_t divisor, DivisionStep& step) {
   DivisionStateRecord& s = DivisionState;
   if (s.FirstStepDone) {
     s.PartialValue = TextToWhole(s.PartialText).value;
     s.QuotientDigit = s.PartialValue / divisor;
   }
   MoveCursor(static_cast<std::uint8_t>(s.QuotientCol), static_cast<std::uint8_t>(s.QuotientRow));
-  if (listener != nullptr) Hear(heard.quotient, WholeLength(s.QuotientDigit));
+  step.quotientAt = CellsAhead(WholeLength(s.QuotientDigit));
   WriteWhole(s.QuotientDigit);
   ++s.QuotientCol;
   s.Remainder = s.PartialValue - s.QuotientDigit * divisor;
@@ -93,22 +81,21 @@ void WriteQuotientAndRemainder(std::int32_t divisor) {
   // PartialText := WholeToText(Remainder), then written as WriteWhole(Remainder)
   // would write it: the remainder is formatted once, not twice.
   AssignWhole(s.PartialText, s.Remainder);
-  Hear(heard.remainder, s.PartialText.Length());
+  step.remainderAt = CellsAhead(s.PartialText.Length());
   WriteText(s.PartialText);
   s.RemainderCol = CursorColumn();
   s.RemainderRow = CursorRow();
 }
 
-void WriteComma() {
-  Hear(heard.comma, 1);
+void WriteComma(DivisionStep& step) {
+  step.commaAt = CellsAhead(1);
   WriteChar(',');
 }
 
 // The next character of the dividend, or a zero once it is used up, where
 // the decimal comma is dealt with.
-void BringDown() {
+void BringDown(DivisionStep& step) {
   DivisionStateRecord& s = DivisionState;
-  heard.comma.count = 0;
   if (s.CommaAt != 0 && s.DigitsTaken + 1 == s.CommaAt) {
     // A decimal dividend's comma is not brought down but goes into the
     // quotient. Where no digit follows it, the dividend ends here, and the
@@ -117,13 +104,13 @@ void BringDown() {
     if (s.DigitsTaken < s.DividendText.Length()) {
       MoveCursor(static_cast<std::uint8_t>(s.QuotientCol),
                  static_cast<std::uint8_t>(s.QuotientRow));
-      WriteComma();
+      WriteComma(step);
       s.CommaDone = true;
       ++s.QuotientCol;
     }
   }
-  heard.zero = s.DividendText.Length() <= s.DigitsTaken;
-  if (!heard.zero) {
+  step.zero = s.DividendText.Length() <= s.DigitsTaken;
+  if (!step.zero) {
     Append(s.PartialText, s.DividendText.At(s.DigitsTaken + 1));
     ++s.DigitsTaken;
     if (s.CommaDone) ++s.DecimalsTaken;
@@ -132,7 +119,7 @@ void BringDown() {
   Append(s.PartialText, '0');
   MoveCursor(static_cast<std::uint8_t>(s.QuotientCol), static_cast<std::uint8_t>(s.QuotientRow));
   if (!s.CommaDone) {
-    if (s.Remainder > 0) WriteComma();
+    if (s.Remainder > 0) WriteComma(step);
     s.CommaDone = true;
     ++s.QuotientCol;
   }
@@ -142,13 +129,12 @@ void BringDown() {
 // A positive remainder gets its brought-down character beside it and opens
 // the next row. The next partial dividend is tested with its full value, so
 // that a large divisor never stops the division early.
-void ApplyContinueRule() {
+void ApplyContinueRule(DivisionStep& step) {
   DivisionStateRecord& s = DivisionState;
-  heard.shown.count = 0;
   if (s.Remainder > 0 && PlacesTaken() < StopCount()) {
     MoveCursor(static_cast<std::uint8_t>(s.RemainderCol),
                static_cast<std::uint8_t>(s.RemainderRow));
-    Hear(heard.shown, 1);
+    step.shownAt = CellsAhead(1);
     WriteChar(s.PartialText.At(s.PartialText.Length()));
     s.Remainder = TextToWhole(s.PartialText).value;
     s.RemainderCol = static_cast<std::uint16_t>(CursorColumn() - 1);
@@ -175,18 +161,19 @@ void RunDivision() {
   TakeFirstPartialDividend(divisor);
   if (listener != nullptr) listener->FirstPartialTaken(s.DigitsTaken, s.PartialValue);
   do {
-    WriteQuotientAndRemainder(divisor);
+    DivisionStep step;
+    WriteQuotientAndRemainder(divisor, step);
     // The remainder's value before the continue rule puts the next partial
     // dividend's in its place.
-    const std::int32_t remainder = s.Remainder;
-    BringDown();
-    ApplyContinueRule();
+    step.remainder = s.Remainder;
+    BringDown(step);
+    ApplyContinueRule(step);
     s.FirstStepDone = true;
     if (listener != nullptr) {
-      listener->StepWritten(s.PartialValue, s.QuotientDigit, remainder, heard.quotient,
-                            heard.remainder);
-      listener->BroughtDown(s.PartialText.At(s.PartialText.Length()), heard.zero, heard.comma,
-                            heard.shown);
+      step.partial = s.PartialValue;
+      step.quotient = s.QuotientDigit;
+      step.broughtDown = s.PartialText.At(s.PartialText.Length());
+      listener->Stepped(step);
     }
   } while (!Finished());
   if (listener != nullptr) listener->Ended(ConsoleScreen().Scrolls());

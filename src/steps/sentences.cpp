@@ -93,7 +93,7 @@ void TellFirstPartial(Teller& t, const HeardDivision& d) {
   t.Say(d.firstValue).Say(".").End();
 }
 
-void TellStep(Teller& t, const HeardStep& s, std::int32_t divisor) {
+void TellStep(Teller& t, const DivisionStep& s, std::int32_t divisor) {
   t.Say(s.partial).Say("-").Say(InSuffix(s.partial)).Say(" ").Say(Article(divisor)).Say(" ");
   t.Say(divisor).Say(" megvan ").Say(s.quotient).Say("-").Say(TimesSuffix(s.quotient));
   if (s.quotient != 0) {
@@ -106,7 +106,7 @@ void TellStep(Teller& t, const HeardStep& s, std::int32_t divisor) {
 }
 
 // What the step brought down, told with the value the next step used.
-void TellBroughtDown(Teller& t, const HeardStep& s, int zeros, std::int32_t next) {
+void TellBroughtDown(Teller& t, const DivisionStep& s, int zeros, std::int32_t next) {
   if (!s.zero) {
     t.Say(kNext).SayChar(s.broughtDown).Say(kNextTail);
   } else {
@@ -115,7 +115,7 @@ void TellBroughtDown(Teller& t, const HeardStep& s, int zeros, std::int32_t next
   t.Say(next).Say(".").Mark(s.commaAt).Mark(s.shownAt).End();
 }
 
-void TellStop(Teller& t, const HeardStep& s, int zeros, std::int16_t places) {
+void TellStop(Teller& t, const DivisionStep& s, int zeros, std::int16_t places) {
   if (s.remainder == 0) {
     t.Say(zeros == 1 ? kStopZeroAtEnd : kStopZero);
   } else if (s.remainder < 0) {
@@ -129,7 +129,7 @@ void TellStop(Teller& t, const HeardStep& s, int zeros, std::int16_t places) {
 // The quotient as the steps wrote it, also where row 1 no longer shows it.
 void TellResult(Teller& t, const HeardDivision& d) {
   t.Say(kResult).Say(d.line).Say("=");
-  for (const HeardStep& s : d.steps) {
+  for (const DivisionStep& s : d.steps) {
     t.Say(s.quotient);
     if (s.commaAt.count > 0) t.Say(",");
   }
@@ -145,7 +145,7 @@ std::vector<Sentence> TellSteps(const HeardDivision& division) {
   TellFirstPartial(t, division);
   int zeros = 0;
   for (std::size_t i = 0; i < division.steps.size(); ++i) {
-    const HeardStep& step = division.steps[i];
+    const DivisionStep& step = division.steps[i];
     if (step.zero) ++zeros;
     TellStep(t, step, division.divisor);
     if (i + 1 < division.steps.size()) {

@@ -3,23 +3,12 @@
 // the final screen that its step wrote.
 #pragma once
 
-#include <string>
 #include <vector>
 
+#include "steps/sentence.h"
 #include "steps/step_recorder.h"
 
 namespace longdiv::steps {
-
-struct Cell {
-  int column = 0;
-  int row = 0;
-  friend bool operator==(const Cell&, const Cell&) = default;
-};
-
-struct Sentence {
-  std::string text;  // code page 852
-  std::vector<Cell> cells;
-};
 
 // Empty for a division that has not ended.
 std::vector<Sentence> TellSteps(const HeardDivision& division);

@@ -19,27 +19,6 @@ void StepRecorder::FirstPartialTaken(std::int32_t characters, std::int32_t value
   heard_.firstValue = value;
 }
 
-void StepRecorder::StepWritten(std::int32_t partial, std::int32_t quotient, std::int32_t remainder,
-                               const WrittenCells& quotientAt, const WrittenCells& remainderAt) {
-  HeardStep step;
-  step.partial = partial;
-  step.quotient = quotient;
-  step.remainder = remainder;
-  step.quotientAt = quotientAt;
-  step.remainderAt = remainderAt;
-  heard_.steps.push_back(step);
-}
-
-void StepRecorder::BroughtDown(unsigned char c, bool zero, const WrittenCells& commaAt,
-                               const WrittenCells& shownAt) {
-  if (heard_.steps.empty()) return;
-  HeardStep& step = heard_.steps.back();
-  step.broughtDown = c;
-  step.zero = zero;
-  step.commaAt = commaAt;
-  step.shownAt = shownAt;
-}
-
 void StepRecorder::Ended(std::uint32_t scrolls) {
   heard_.endScrolls = scrolls;
   heard_.ended = true;

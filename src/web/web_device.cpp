@@ -17,7 +17,7 @@ constexpr std::uint64_t kChunkStepMs = KeyDecoder::kEscTimeoutMs + KeyDecoder::k
 
 }  // namespace
 
-WebDevice::WebDevice() : glyphs_(GlyphTable::Utf8()), output_(glyphs_) {
+WebDevice::WebDevice() : glyphs_(GlyphTable::Utf8()), output_(glyphs_), steps_(glyphs_) {
   output_.SetSize(Screen::kColumns, Screen::kRows);
   webhost::Write(kAutowrapOff);
 }

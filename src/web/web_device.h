@@ -11,6 +11,7 @@
 #include "vt/key_decoder.h"
 #include "vt/key_queue.h"
 #include "vt/vt_renderer.h"
+#include "web/web_steps.h"
 
 namespace longdiv {
 
@@ -41,6 +42,7 @@ class WebDevice final : public Device {
   const Screen* screen_ = nullptr;  // changed since the last flush
   // The decoder's clock: each chunk is one moment, settled before the next.
   std::uint64_t clockMs_ = 0;
+  WebSteps steps_;
 };
 
 }  // namespace longdiv

@@ -2,15 +2,22 @@
 // screen-reader text, as soon as the division has stopped.
 #pragma once
 
-#include <cstdint>
-
-#include "steps/step_recorder.h"
+#include "steps/step_teller.h"
+#include "vt/glyph_table.h"
 
 namespace longdiv {
 
-class WebSteps final : public steps::StepRecorder {
+class WebSteps {
  public:
-  void Ended(std::uint32_t scrolls) override;
+  // Listens to every division from now on; the page gets the sentences in
+  // the characters of glyphs (UTF-8).
+  explicit WebSteps(const GlyphTable& glyphs);
+
+ private:
+  void Send();
+
+  const GlyphTable& glyphs_;
+  steps::StepTeller teller_;
 };
 
 }  // namespace longdiv
