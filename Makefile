@@ -5,6 +5,9 @@ FUZZ_TEST_SECONDS ?= 20
 FUZZ_SECONDS ?= 300
 FUZZ_TARGETS := fuzz_text_to_whole fuzz_key_input fuzz_calculator
 PREFIX ?= /usr/local
+# The Debian package's maintainer, for make package and make release:
+# MAINTAINER="Name <address>"; once given, build-program/ keeps it.
+PROGRAM_CACHE = $(if $(MAINTAINER),-DLONGDIV_PACKAGE_MAINTAINER="$(MAINTAINER)")
 # Debian packages the tests, benchmarks and fuzzers need beyond a compiler and CMake
 # (dpkg-dev: dpkg-shlibdeps, which the Debian package is made with).
 TEST_PACKAGES := pkg-config libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev clang libclang-rt-14-dev \
@@ -28,16 +31,28 @@ RELEASE_PACKAGES := zip
 # xterm.js and the test tools, as web/package-lock.json pins them.
 WEB_MODULES := web/node_modules/.installed
 
-.PHONY: run build test test-deps format-check bench bench-deps fuzz fuzz-build install package clean \
+.PHONY: run run-deps build test test-deps format-check bench bench-deps fuzz fuzz-build install package clean \
   web web-deps web-test web-test-deps windows windows-deps windows-test package-windows \
   release release-deps release-test
 
+# The program alone, in build-program/ as make install and make package build
+# it: a compiler and CMake are all it needs, no test library.
 run: build
-	./build/longdiv
+	./build-program/longdiv
 
-build:
-	cmake --preset default >/dev/null
-	cmake --build --preset default -j $(JOBS) --target longdiv
+build: run-deps
+	cmake --preset program-only $(PROGRAM_CACHE)
+	cmake --build --preset program-only -j $(JOBS) --target longdiv
+
+# A compiler and CMake where none is on PATH: installed as root, as make test
+# installs its packages, or else named.
+run-deps:
+	@missing=$$(command -v cmake >/dev/null || echo cmake; \
+	  [ -n "$${CXX-}" ] || command -v c++ >/dev/null || command -v g++ >/dev/null || \
+	    command -v clang++ >/dev/null || echo g++); \
+	if [ -n "$$missing" ]; then \
+	  $(MAKE) --no-print-directory test-deps TEST_PACKAGES="$$missing"; \
+	fi
 
 # The page's npm packages come first: the README test builds the page too,
 # and the Windows program.
@@ -123,7 +138,7 @@ test-deps:
 	    apt-get -o DPkg::Lock::Timeout=600 update -qq && \
 	    DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -qq $$missing; \
 	  else \
-	    echo "The tests need these Debian packages. Install them with:"; \
+	    echo "These Debian packages are missing. Install them with:"; \
 	    echo "  sudo apt-get install $$missing"; \
 	    exit 1; \
 	  fi; \
@@ -159,20 +174,20 @@ windows-deps:
 # build the program alone, in build-program/, so no test library is needed
 # and CPack does not build the tests first.
 install:
-	cmake --preset program-only >/dev/null
+	cmake --preset program-only $(PROGRAM_CACHE)
 	cmake --build --preset program-only -j $(JOBS)
 	cmake --install build-program --prefix $(PREFIX)
 
 # A Debian package of the program, in build-program/.
 package:
-	cmake --preset program-only >/dev/null
+	cmake --preset program-only $(PROGRAM_CACHE)
 	cmake --build --preset program-only -j $(JOBS)
 	cd build-program && cpack -G DEB
 
 # dist/: the source tarball, the Debian package, the Windows ZIP and the page,
 # built from the tarball of the commit in build-release/, and SHA256SUMS.
 release: release-deps
-	cmake/release.sh dist build-release $(JOBS)
+	MAINTAINER="$(MAINTAINER)" cmake/release.sh dist build-release $(JOBS)
 
 release-deps: windows-deps web-deps
 	@$(MAKE) --no-print-directory test-deps TEST_PACKAGES="$(RELEASE_PACKAGES)"

@@ -6,6 +6,14 @@ if(WIN32)
 endif()
 
 install(TARGETS longdiv RUNTIME DESTINATION bin)
+# A stripped install (the package's) also drops the compilers' notes in
+# .comment, as Debian's packages do.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+                            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin/longdiv\"
+                    COMMAND_ERROR_IS_FATAL ANY)
+  endif()")
 include(GNUInstallDirs)
 
 set(LONGDIV_PACKAGE_MAINTAINER "longdiv maintainers <longdiv@example.org>"
@@ -14,11 +22,8 @@ set(LONGDIV_PACKAGE_MAINTAINER "longdiv maintainers <longdiv@example.org>"
 # The manual page is dated by the release it belongs to, the newest section of
 # NEWS.md ("## 1.0.0 (2026-12-24)"), so that a build at any time gives the
 # same page.
-file(STRINGS ${PROJECT_SOURCE_DIR}/NEWS.md LONGDIV_NEWS_HEADING REGEX "^## " LIMIT_COUNT 1)
-if(NOT LONGDIV_NEWS_HEADING MATCHES "^## ([0-9.]+) \\(([0-9]+-[0-9]+-[0-9]+)\\)$")
-  message(FATAL_ERROR "NEWS.md: the newest section is not \"## VERSION (YYYY-MM-DD)\"")
-endif()
-set(LONGDIV_RELEASE_DATE ${CMAKE_MATCH_2})
+include(${PROJECT_SOURCE_DIR}/cmake/news_heading.cmake)
+longdiv_newest_news(${PROJECT_SOURCE_DIR}/NEWS.md news_version LONGDIV_RELEASE_DATE)
 
 # The page in the source tree stays readable with `man -l`; the installed one
 # carries the version and the date. Installed compressed, with no name or
@@ -35,6 +40,7 @@ add_custom_command(OUTPUT ${docs}/changelog.gz
           -P ${PROJECT_SOURCE_DIR}/cmake/news_to_changelog.cmake
   COMMAND gzip -9n -c ${docs}/changelog > ${docs}/changelog.gz
   DEPENDS ${PROJECT_SOURCE_DIR}/NEWS.md ${PROJECT_SOURCE_DIR}/cmake/news_to_changelog.cmake
+          ${PROJECT_SOURCE_DIR}/cmake/news_heading.cmake
   VERBATIM)
 add_custom_target(longdiv_docs ALL DEPENDS ${docs}/longdiv.1.gz ${docs}/changelog.gz)
 install(FILES ${docs}/longdiv.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)

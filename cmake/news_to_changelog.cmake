@@ -60,6 +60,8 @@ function(finish_entry)
   set(changelog "${changelog}" PARENT_SCOPE)
 endfunction()
 
+include(${CMAKE_CURRENT_LIST_DIR}/news_heading.cmake)
+
 # A semicolon would split CMake's lists: it travels as a token.
 file(READ ${NEWS} news)
 string(REPLACE ";" "<semicolon>" news "${news}")
@@ -69,7 +71,7 @@ set(version "")
 set(item "")
 set(body "")
 foreach(line IN LISTS lines)
-  if(line MATCHES "^## ([^ ]+) \\(([0-9-]+)\\)$")
+  if(line MATCHES "${LONGDIV_NEWS_HEADING}")
     finish_entry()
     set(version ${CMAKE_MATCH_1})
     set(date ${CMAKE_MATCH_2})

@@ -4,6 +4,7 @@
 # SHA256SUMS over them. The same commit gives the same bytes wherever and
 # whenever it is built: times come from the commit, paths are mapped away,
 # archive members are sorted and owned by nobody in particular.
+# MAINTAINER, where set, names the Debian package's maintainer.
 #   release.sh DIST_DIR WORK_DIR [JOBS]
 set -euo pipefail
 dist=$1
@@ -21,8 +22,11 @@ repo=$(cd "$(dirname "$0")/.." && pwd -P)
 [ "$(git -C "$repo" rev-parse --show-toplevel 2>/dev/null)" = "$repo" ] ||
   fail "$repo is not a git checkout: a release is made of a commit"
 cd "$repo"
-version=$(sed -n 's/^project(longdiv VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+source cmake/release_lib.sh
+version=$(project_version .)
 [ -n "$version" ] || fail "no version in CMakeLists.txt's project()"
+news=$(newest_news .) || fail "NEWS.md has no newest section to release"
+[ "${news% *}" = "$version" ] || fail "NEWS.md's newest section is ${news% *}, not $version"
 commit=$(git rev-parse HEAD)
 if [ -n "$(git status --porcelain --untracked-files=no)" ]; then
   echo "release: the tree has uncommitted changes; the release is of commit $commit without them" >&2
@@ -65,7 +69,7 @@ zip_folder() {
   (cd "$dir" && find "$top" | LC_ALL=C sort | zip -X -q -@ "$zip")
 }
 
-step "the Debian package" make -C "$src" package JOBS="$jobs"
+step "the Debian package" make -C "$src" package JOBS="$jobs" ${MAINTAINER:+MAINTAINER="$MAINTAINER"}
 cp "$src"/build-program/longdiv_"$version"_*.deb "$dist/"
 
 # The program alone, without the tests that the windows preset builds too.
@@ -78,10 +82,12 @@ zip_folder "$work/stage/windows" "$name-win64" "$dist/$name-win64.zip"
 
 step "the page" make -C "$src" web JOBS="$jobs"
 mkdir -p "$work/stage/web/$name-web"
+# What the README promises the page's ZIP holds.
+for file in site/index.html site/manifest.json longdiv.html; do
+  [ -f "$src/build-web/$file" ] || fail "make web built no build-web/$file"
+done
 cp -R "$src/build-web/site/." "$work/stage/web/$name-web/"
-if [ -f "$src/build-web/longdiv.html" ]; then
-  cp "$src/build-web/longdiv.html" "$work/stage/web/$name-web/"
-fi
+cp "$src/build-web/longdiv.html" "$work/stage/web/$name-web/"
 zip_folder "$work/stage/web" "$name-web" "$dist/$name-web.zip"
 
 (cd "$dist" && sha256sum -- "$name".tar.gz longdiv_*.deb "$name"-win64.zip "$name"-web.zip >SHA256SUMS)

@@ -1,21 +1,22 @@
 // Start-up: the command line, then the calculator on a terminal, or in batch
 // use when standard input or output is not a terminal, or the terminal is a
 // dumb one that cannot place the cursor.
+#include <langinfo.h>
 #include <unistd.h>
 
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
+#include <cwchar>
+#include <string_view>
 #include <vector>
 
-#include "batch/batch_device.h"
-#include "batch/command_line.h"
-#include "batch/stream_failure.h"
-#include "calc/main_cycle.h"
-#include "console/console.h"
+#include "cli/command_line.h"
+#include "cli/stream_failure.h"
 #include "posix/fd_stream.h"
 #include "posix/locale_charset.h"
 #include "posix/terminal_device.h"
+#include "start/start_up.h"
 #include "text/code_page.h"
 
 namespace {
@@ -30,22 +31,36 @@ constexpr ShortText kUsage[] = {
     codepage::Text("begépelt sor, és minden osztás képe szövegként a kimenetre kerül."),
 };
 
-struct Streams {
-  longdiv::FdStream in{STDIN_FILENO, longdiv::kStdinName};
-  longdiv::FdStream out{STDOUT_FILENO, longdiv::kStdoutName};
-  longdiv::FdStream err{STDERR_FILENO, longdiv::kStderrName};
-};
+// An argument in the locale's character set, a character at a time.
+void AddInLocale(longdiv::ShownArgument& shown, std::string_view argument) {
+  std::mbstate_t state{};
+  while (!argument.empty()) {
+    wchar_t c = 0;
+    const std::size_t size = std::mbrtowc(&c, argument.data(), argument.size(), &state);
+    if (size == 0 || size > argument.size()) {
+      // Broken, or cut short: a byte of it as "?", and on afresh.
+      state = std::mbstate_t{};
+      if (!shown.Add(0, {})) return;
+      argument.remove_prefix(1);
+      continue;
+    }
+    if (!shown.Add(static_cast<char32_t>(c), argument.substr(0, size))) return;
+    argument.remove_prefix(size);
+  }
+}
 
-// Each byte a character: the messages show an argument byte for byte.
-int HandleArguments(int argc, char** argv, Streams& streams, bool& tellSteps) {
-  std::vector<longdiv::ShownArgument> arguments(static_cast<std::size_t>(argc - 1));
+std::vector<longdiv::ShownArgument> ShownArguments(int argc, char** argv) {
+  // The C and POSIX locales are read as UTF-8, as the output is written.
+  const bool utf8 = longdiv::ReadsAsUtf8(nl_langinfo(CODESET));
+  std::vector<longdiv::ShownArgument> arguments(static_cast<std::size_t>(argc > 1 ? argc - 1 : 0));
   for (std::size_t i = 0; i < arguments.size(); ++i) {
-    for (const char* p = argv[i + 1]; *p != '\0'; ++p) {
-      if (!arguments[i].Add(static_cast<unsigned char>(*p))) break;
+    if (utf8) {
+      arguments[i].AddUtf8(argv[i + 1]);
+    } else {
+      AddInLocale(arguments[i], argv[i + 1]);
     }
   }
-  return longdiv::HandleArguments(arguments, kUsage, streams.out, streams.err,
-                                  longdiv::GlyphTableForLocale(), tellSteps);
+  return arguments;
 }
 
 // A terminal that cannot place the cursor gets what a pipe gets.
@@ -54,26 +69,23 @@ bool DumbTerminal() {
   return term != nullptr && std::strcmp(term, "dumb") == 0;
 }
 
+longdiv::Device& Terminal() {
+  static longdiv::TerminalDevice terminal;
+  return terminal;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::setlocale(LC_ALL, "");
-  static Streams streams;
-  bool tellSteps = false;
-  if (argc > 1) {
-    const int code = HandleArguments(argc, argv, streams, tellSteps);
-    if (code >= 0) return code;
-  }
-  if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0 || DumbTerminal()) {
-    static const longdiv::GlyphTable glyphs = longdiv::GlyphTableForLocale();
-    static const longdiv::KeyDecoder decoder = longdiv::DecoderForLocale();
-    static longdiv::BatchDevice batch(streams.in, streams.out, streams.err, glyphs, decoder);
-    if (tellSteps) batch.TellSteps();
-    longdiv::AttachConsole(batch);
-  } else {
-    // At a terminal the 80x25 screen stays as it is: no steps in words there.
-    static longdiv::TerminalDevice terminal;
-    longdiv::AttachConsole(terminal);
-  }
-  longdiv::RunProgram();
+  static longdiv::FdStream in{STDIN_FILENO, longdiv::kStdinName};
+  static longdiv::FdStream out{STDOUT_FILENO, longdiv::kStdoutName};
+  static longdiv::FdStream err{STDERR_FILENO, longdiv::kStderrName};
+  static const longdiv::GlyphTable glyphs = longdiv::GlyphTableForLocale();
+  static const longdiv::KeyDecoder decoder = longdiv::DecoderForLocale();
+  const bool batch = isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0 || DumbTerminal();
+  // Typed at a terminal, Ctrl-C is Ctrl-Break in batch use too.
+  if (batch && isatty(STDIN_FILENO) != 0) in.BreakOnInterrupt();
+  return longdiv::Start(ShownArguments(argc, argv),
+                        {in, out, err, glyphs, decoder, kUsage, batch, Terminal});
 }

@@ -4,15 +4,20 @@
 #include <cstring>
 #include <string>
 
-#include "batch/stream_failure.h"
+#include "cli/stream_failure.h"
+#include "console/line_editor.h"
 #include "text/code_page.h"
 
 namespace longdiv {
 namespace {
 
 constexpr ShortText kSkippedHead = codepage::Text("longdiv: ");
-constexpr ShortText kSkippedTail = codepage::Text(". sor: üres sor, a további bemenet kimaradt");
+constexpr ShortText kAfterEmptyLine = codepage::Text(". sor: üres sor, a további bemenet kimaradt");
+constexpr ShortText kAfterBreak = codepage::Text(". sor: Ctrl-C, a további bemenet kimaradt");
 constexpr int kNotEveryLineExit = 1;
+// How much after the empty line is looked at: a pipe that never runs dry
+// (`yes ''`) must not keep the program from ending.
+constexpr std::uint64_t kMostLookedAt = std::uint64_t{16} << 20;
 
 }  // namespace
 
@@ -21,8 +26,14 @@ void BatchDevice::LineKeys::Put(Key key) {
 }
 
 BatchDevice::BatchDevice(ByteStream& in, ByteStream& out, ByteStream& err, const GlyphTable& glyphs,
-                         const KeyDecoder& decoder)
-    : in_(in), out_(out), err_(err), glyphs_(glyphs), freshDecoder_(decoder), decoder_(decoder) {
+                         const KeyDecoder& decoder, Leave leave)
+    : in_(in),
+      out_(out),
+      err_(err),
+      glyphs_(glyphs),
+      leave_(leave),
+      freshDecoder_(decoder),
+      decoder_(decoder) {
   for (std::size_t b = 0; b < itself_.size(); ++b) {
     const std::string_view glyph = glyphs_[static_cast<unsigned char>(b)];
     itself_[b] = glyph.size() == 1 && static_cast<unsigned char>(glyph[0]) == b;
@@ -34,9 +45,10 @@ bool BatchDevice::ReadByte(unsigned char& byte) {
     if (inputEnded_) return false;
     // Whoever feeds us line by line sees the screens so far first.
     Flush(out_);
-    const std::ptrdiff_t got = in_.ReadSome(input_);
+    const std::ptrdiff_t got = looking_ ? in_.ReadReady(input_) : in_.ReadSome(input_);
     if (got < 0) Fail(in_);
-    if (got == 0) {
+    lookedAt_ += looking_ ? static_cast<std::uint64_t>(got) : 0;
+    if (got == 0 || lookedAt_ > kMostLookedAt) {
       inputEnded_ = true;
       return false;
     }
@@ -118,7 +130,7 @@ Key BatchDevice::ReadKey() {
   while (keys_.Empty() && lineOpen_) FillKeys();
   // A line's keys end with its Enter; an input that asks for more gets Enter again.
   const Key key = keys_.Empty() ? Key::Char(ascii::kCr) : keys_.Pop();
-  if (key.kind == Key::Kind::Break) breakPending_ = true;
+  if (key.kind == Key::Kind::Break) breakPending_ = breakTaken_ = true;
   return key;
 }
 
@@ -130,9 +142,7 @@ void BatchDevice::DropKeys() {
 void BatchDevice::Emit(std::string_view bytes) { output_.Append(bytes); }
 
 // Glyphs only, so that nothing typed can reach a terminal as a control sequence.
-void BatchDevice::Encode(const ShortText& text) {
-  for (int i = 1; i <= text.Length(); ++i) Emit(glyphs_[text.At(i)]);
-}
+void BatchDevice::Encode(const ShortText& text) { AppendGlyphs(output_, glyphs_, text.View()); }
 
 void BatchDevice::Flush(ByteStream& stream) {
   if (!stream.WriteAll(output_.View())) Fail(stream);
@@ -141,7 +151,12 @@ void BatchDevice::Flush(ByteStream& stream) {
 
 void BatchDevice::Fail(const ByteStream& stream) {
   ReportStreamFailure(stream, err_, glyphs_);
-  std::exit(kStreamFailureExit);
+  End(kStreamFailureExit);
+}
+
+void BatchDevice::End(int code) {
+  leave_(code);
+  std::abort();  // a way out that returned
 }
 
 // Rows 1 to the last that is not blank, trailing blanks cut, then an empty line.
@@ -175,7 +190,7 @@ void BatchDevice::EmitSteps() {
     const std::size_t most = prefix.size() + sentence.text.size() * GlyphTable::kMaxGlyphBytes + 2;
     if (output_.Room() < most) Flush(out_);
     Emit(prefix);
-    for (const char c : sentence.text) Emit(glyphs_[static_cast<unsigned char>(c)]);
+    AppendGlyphs(output_, glyphs_, sentence.text);
     Emit("\n");
   }
   Emit("\n");
@@ -232,33 +247,52 @@ void BatchDevice::Refused(const ShortText& line, const ShortText& warning) {
   Flush(err_);
 }
 
-// After the empty line that ends the run, more than line ends in what has
-// been read already: lines the user meant to be taken. Reading on to find
-// out could wait for ever on a pipe or a terminal, so what is unread counts
-// as nothing.
-bool BatchDevice::InputLeft() const {
-  for (std::size_t i = inputNext_; i < inputSize_; ++i) {
-    if (input_[i] != '\n' && input_[i] != '\r') return true;
+// After the empty line that ends the run, is there a line that the prompt
+// would have taken? Only what is there already is looked at: waiting for
+// more could wait for ever on a pipe or a terminal.
+bool BatchDevice::InputLeft() {
+  looking_ = true;
+  inputEnded_ = false;
+  while (LoadLine()) {
+    if (LineTaken()) return true;
   }
-  return false;
+  // Past the bound the rest is not known to be empty.
+  return lookedAt_ > kMostLookedAt;
 }
 
-void BatchDevice::ReportSkippedInput() {
+// The open line is more than an empty line at the prompt: what the line
+// editor makes of its keys is not empty, or it holds a Ctrl-Break.
+bool BatchDevice::LineTaken() {
+  LineEditor editor;
+  for (;;) {
+    while (keys_.Empty() && lineOpen_) FillKeys();
+    if (keys_.Empty()) return false;
+    const Key key = keys_.Pop();
+    if (key.kind == Key::Kind::Break) return true;
+    if (editor.Feed(key).done) return !editor.Line().Empty();
+  }
+}
+
+void BatchDevice::ReportSkippedInput(std::uint64_t line, const ShortText& why) {
   Encode(kSkippedHead);
-  Emit(std::to_string(lineNumber_));
-  Encode(kSkippedTail);
+  Emit(std::to_string(line));
+  Encode(why);
   Emit("\n");
   Flush(err_);
 }
 
-// Exit 0 comes from the empty line that ends the run, or from the end of input.
+// Exit 0 comes from the empty line that ends the run, or from the end of
+// input; 255 from a Ctrl-Break in a line.
 void BatchDevice::Exit(int code) {
   Flush(out_);
-  if (code == 0 && InputLeft()) {
-    ReportSkippedInput();
+  if (breakTaken_) ReportSkippedInput(lineNumber_, kAfterBreak);
+  const std::uint64_t emptyLine = lineNumber_;
+  // At the end of input nothing is left to look at.
+  if (code == 0 && !inputEnded_ && InputLeft()) {
+    ReportSkippedInput(emptyLine, kAfterEmptyLine);
     code = kNotEveryLineExit;
   }
-  std::exit(code == 0 && refused_ ? kNotEveryLineExit : code);
+  End(code == 0 && refused_ ? kNotEveryLineExit : code);
 }
 
 }  // namespace longdiv

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "batch/byte_stream.h"
+#include "cli/byte_stream.h"
 #include "console/device.h"
 #include "steps/step_teller.h"
 #include "text/bounded_buffer.h"
@@ -19,11 +19,14 @@ namespace longdiv {
 
 class BatchDevice final : public Device {
  public:
+  // How the program ends: std::exit for the program, a throw for a test.
+  // It must not return.
+  using Leave = void (*)(int code);
+
   // Reads lines from in, prints screens to out and refusals to err, in the
   // character set of glyphs; decoder reads what the lines' bytes stand for.
   BatchDevice(ByteStream& in, ByteStream& out, ByteStream& err, const GlyphTable& glyphs,
-              const KeyDecoder& decoder);
-
+              const KeyDecoder& decoder, Leave leave);
   void Show(const Screen&) override {}
   bool KeyWaiting() override { return false; }
   Key ReadKey() override;
@@ -64,8 +67,10 @@ class BatchDevice final : public Device {
   void DecodeLine(unsigned char first);
   void CloseLine();
   bool ReadByte(unsigned char& byte);
-  bool InputLeft() const;
-  void ReportSkippedInput();
+  bool InputLeft();
+  bool LineTaken();
+  void ReportSkippedInput(std::uint64_t line, const ShortText& why);
+  [[noreturn]] void End(int code);
   void Emit(std::string_view bytes);
   void EmitRow(const Screen& screen, int row, int end);
   void EmitSteps();
@@ -77,6 +82,7 @@ class BatchDevice final : public Device {
   ByteStream& out_;
   ByteStream& err_;
   const GlyphTable& glyphs_;
+  Leave leave_;
   std::array<bool, 256> itself_{};  // the glyph is the byte itself
   // Each line is decoded afresh from this one, made once at start-up.
   const KeyDecoder freshDecoder_;
@@ -84,6 +90,7 @@ class BatchDevice final : public Device {
   LineKeys keys_;
   bool lineUsed_ = true;
   bool breakPending_ = false;
+  bool breakTaken_ = false;  // the program has the Ctrl-Break of a line
   bool refused_ = false;
   steps::StepTeller steps_;
 
@@ -91,6 +98,10 @@ class BatchDevice final : public Device {
   std::size_t inputSize_ = 0;
   std::size_t inputNext_ = 0;
   bool inputEnded_ = false;
+  // After the empty line that ends the run: only what is there already is
+  // read, up to a bound, so that looking for input left never waits.
+  bool looking_ = false;
+  std::uint64_t lookedAt_ = 0;
   bool afterCr_ = false;          // the last byte read was a CR
   bool lineOpen_ = false;         // bytes of the line are still unread
   std::uint64_t lineNumber_ = 0;  // of the line last loaded, from 1

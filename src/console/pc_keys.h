@@ -28,6 +28,21 @@ inline constexpr Codes kInsert{scan::kInsert, scan::kInsert, 146, 162};
 inline constexpr Codes kDelete{scan::kDelete, scan::kDelete, 147, 163};
 inline constexpr Codes kNoKey{};
 
+// The cursor and edit keys, whose Alt codes rxvt sends as ESC and the key.
+inline constexpr std::array<Codes, 10> kCursorKeys = {
+    kUp, kDown, kRight, kLeft, kHome, kEnd, kPageUp, kPageDown, kInsert, kDelete,
+};
+
+// The Alt code of the cursor or edit key that code stands for, with or
+// without a modifier; 0 for any other key.
+constexpr unsigned char AltOfCursorKey(unsigned char code) {
+  if (code == 0) return 0;
+  for (const Codes& key : kCursorKeys) {
+    if (code == key.plain || code == key.ctrl || code == key.alt) return key.alt;
+  }
+  return 0;
+}
+
 // F1..F12; F11 and F12 came later to the PC and sit apart.
 constexpr Codes Function(int n) {
   if (n == 11) return {scan::kF11, 135, 137, 139};
@@ -57,6 +72,45 @@ inline constexpr std::array<AltControl, 6> kAltControls = {{
 constexpr unsigned char ScanOfAltControl(unsigned char control) {
   for (const AltControl& key : kAltControls) {
     if (key.control == control) return key.scan;
+  }
+  return 0;
+}
+
+// Alt with a punctuation key: the character the key types (on the PC's own
+// keyboard, without Shift), the key's keyboard scan code and the code Alt
+// with it gives. The PC numbers them as they sit on the keyboard, - and =
+// after the digits.
+struct AltPunctuation {
+  unsigned char character;
+  unsigned char keyScan;
+  unsigned char scan;
+};
+inline constexpr std::array<AltPunctuation, 11> kAltPunctuation = {{
+    {'-', 12, 130},
+    {'=', 13, 131},
+    {'[', 26, 26},
+    {']', 27, 27},
+    {';', 39, 39},
+    {'\'', 40, 40},
+    {'`', 41, 41},
+    {'\\', 43, 43},
+    {',', 51, 51},
+    {'.', 52, 52},
+    {'/', 53, 53},
+}};
+
+// The PC code of Alt with the key that types character; 0 where it has none.
+constexpr unsigned char ScanOfAltPunctuation(unsigned char character) {
+  for (const AltPunctuation& key : kAltPunctuation) {
+    if (key.character == character) return key.scan;
+  }
+  return 0;
+}
+
+// The same by the key's keyboard scan code.
+constexpr unsigned char ScanOfAltPunctuationKey(unsigned keyScan) {
+  for (const AltPunctuation& key : kAltPunctuation) {
+    if (key.keyScan == keyScan) return key.scan;
   }
   return 0;
 }

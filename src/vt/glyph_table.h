@@ -52,6 +52,21 @@ class GlyphTable {
   std::array<Glyph, 256> glyphs_{};
 };
 
+// Code page 852 text as the glyphs of table, appended to out: a
+// std::string, or anything with Append(std::string_view) (a BoundedBuffer).
+// Glyphs only, so that no byte of the text reaches a terminal as a control.
+template <typename Out>
+void AppendGlyphs(Out& out, const GlyphTable& table, std::string_view text) {
+  for (const char c : text) {
+    const std::string_view glyph = table[static_cast<unsigned char>(c)];
+    if constexpr (requires { out.append(glyph); }) {
+      out.append(glyph);
+    } else {
+      out.Append(glyph);
+    }
+  }
+}
+
 // What an input byte stands for.
 struct InputCharset {
   bool utf8 = true;

@@ -47,15 +47,15 @@ void KeyDecoder::Tick(std::uint64_t nowMs, KeySink& sink) {
     dropping_ = false;
     return;
   }
-  // Nothing followed: an ESC was the Esc key, two Alt-Esc, ESC O, P or X
-  // Alt with that letter; anything longer was cut off.
+  // Nothing followed: an ESC was the Esc key, two Alt-Esc, ESC and the
+  // first byte of a sequence Alt with that key; anything longer was cut off.
   if (state_ == State::kEscape) Emit(Key::Char(kEsc), sink);
   if (state_ == State::kEscapeEscape) {
     Emit(Key::Extended(pckeys::ScanOfAltControl(kEsc)), sink);
     state_ = State::kEscape;  // what may follow late is what may follow an Esc
   }
-  if (altLetter_ != 0) Emit(Key::Extended(keyseq::ScanOfAlt(altLetter_)), sink);
-  altLetter_ = 0;
+  PutEscBefore(sink);
+  if (afterEsc_ != 0) AltKey(std::exchange(afterEsc_, 0), sink);
   const bool keySequence = state_ == State::kEscape || state_ == State::kCsi ||
                            state_ == State::kSs3 || state_ == State::kLinuxFunction;
   late_ = keySequence ? state_ : State::kGround;
@@ -71,7 +71,12 @@ std::optional<std::uint64_t> KeyDecoder::Deadline() const {
 
 bool KeyDecoder::Holding() const { return state_ != State::kGround || continuationsLeft_ > 0; }
 
-void KeyDecoder::DropStarted() { dropping_ = Holding(); }
+// What an ESC before a sequence may still turn out to be, the Esc key, goes
+// with the rest: one key dropped, not half of two.
+void KeyDecoder::DropStarted() {
+  dropping_ = Holding();
+  escBefore_ = false;
+}
 
 void KeyDecoder::Emit(Key key, KeySink& sink) {
   // A break is never part of another key, whatever was held.
@@ -85,7 +90,7 @@ void KeyDecoder::Emit(Key key, KeySink& sink) {
 void KeyDecoder::Byte(unsigned char byte, KeySink& sink) {
   // Enter comes as CR, LF or CR LF; the pair is one key.
   const bool afterCr = std::exchange(afterCr_, false);
-  altLetter_ = 0;
+  afterEsc_ = 0;
   // Ctrl-C is Ctrl-Break even amid a key that is arriving, which goes on.
   if (byte == kCtrlC && state_ != State::kGround && state_ != State::kMouse) {
     Emit(Key::Break(), sink);
@@ -204,55 +209,55 @@ void KeyDecoder::Escape(unsigned char byte, KeySink& sink) {
   switch (byte) {
     case '[':
       StartSequence(State::kCsi);
+      afterEsc_ = byte;
       return;
     case 'O':
       StartSequence(State::kSs3);
-      altLetter_ = byte;
+      afterEsc_ = byte;
       return;
     case 'P':  // DCS
     case 'X':  // SOS
-      state_ = State::kString;
-      altLetter_ = byte;
-      return;
     case ']':  // OSC
     case '_':  // APC
     case '^':  // PM
       state_ = State::kString;
+      afterEsc_ = byte;
       return;
     case kEsc:
       state_ = State::kEscapeEscape;
       return;
     default:
       state_ = State::kGround;
-      if (byte < 0x20 || byte == kDel) {
-        AltControl(byte, sink);
-        return;
-      }
-      // Alt with a letter or digit; any other Alt-key is no key of ours.
-      if (const unsigned char scan = keyseq::ScanOfAlt(byte); scan != 0) {
-        Emit(Key::Extended(scan), sink);
-      }
+      AltKey(byte, sink);
       return;
   }
 }
 
-// ESC and a control byte: Alt with Enter, Backspace or Tab, or else two keys
-// typed fast, neither of which may be lost.
-void KeyDecoder::AltControl(unsigned char control, KeySink& sink) {
-  if (const unsigned char scan = pckeys::ScanOfAltControl(control); scan != 0) {
-    afterCr_ = control == kCr;  // Alt with a CR LF Enter is one key too
+// ESC and a key at once: Alt with it where the PC has a code for that, or
+// else two keys typed fast, the Esc key and this one, neither of which may
+// be lost.
+void KeyDecoder::AltKey(unsigned char key, KeySink& sink) {
+  const bool control = key < 0x20 || key == kDel;
+  if (const unsigned char scan = control ? pckeys::ScanOfAltControl(key) : keyseq::ScanOfAlt(key);
+      scan != 0) {
+    afterCr_ = key == kCr;  // Alt with a CR LF Enter is one key too
     Emit(Key::Extended(scan), sink);
     return;
   }
   Emit(Key::Char(kEsc), sink);
-  Control(control, sink);
+  Ground(key, sink);
 }
 
-// ESC ESC: Alt-Esc, unless a sequence follows, as rxvt sends Alt with a
-// cursor key: then the first was the Esc key.
+// ESC ESC: Alt-Esc, unless a sequence follows. rxvt sends Alt with a cursor
+// key as ESC and the key's sequence, which may still turn out to be another
+// key's: then, as before a string, the first was the Esc key.
 void KeyDecoder::EscapeEscape(unsigned char byte, KeySink& sink) {
   if (BeginsSequence(byte)) {
-    Emit(Key::Char(kEsc), sink);
+    if (byte == '[' || byte == 'O') {
+      escBefore_ = true;
+    } else {
+      Emit(Key::Char(kEsc), sink);
+    }
     state_ = State::kEscape;
     Escape(byte, sink);
     return;
@@ -260,6 +265,12 @@ void KeyDecoder::EscapeEscape(unsigned char byte, KeySink& sink) {
   Emit(Key::Extended(pckeys::ScanOfAltControl(kEsc)), sink);
   state_ = State::kGround;
   Ground(byte, sink);
+}
+
+// The sequence after an ESC turned out to be no cursor or edit key: that
+// ESC was the Esc key, which comes first.
+void KeyDecoder::PutEscBefore(KeySink& sink) {
+  if (std::exchange(escBefore_, false)) Emit(Key::Char(kEsc), sink);
 }
 
 void KeyDecoder::StartSequence(State state) {
@@ -289,16 +300,19 @@ bool KeyDecoder::ContinueLate(State late, unsigned char byte, KeySink& sink) {
 
 void KeyDecoder::Sequence(unsigned char byte, KeySink& sink) {
   if (byte == kEsc) {
+    PutEscBefore(sink);
     state_ = State::kEscape;
     return;
   }
   if (byte == kCan || byte == kSub) {
+    PutEscBefore(sink);
     state_ = State::kGround;
     return;
   }
   if (byte < 0x20 || byte == kDel) return;
   if (byte >= 0x80) {
     // Terminals send only ASCII in a sequence: this is typed text.
+    PutEscBefore(sink);
     state_ = State::kGround;
     dropping_ = false;
     Ground(byte, sink);
@@ -307,6 +321,7 @@ void KeyDecoder::Sequence(unsigned char byte, KeySink& sink) {
   const bool first = !std::exchange(sequenceStarted_, true);
   if (state_ == State::kLinuxFunction) {
     state_ = State::kGround;
+    PutEscBefore(sink);
     if (const unsigned char scan = keyseq::ScanOfLinuxFunction(byte);
         scan != 0 && !sequenceForeign_) {
       Emit(Key::Extended(scan), sink);
@@ -339,15 +354,23 @@ void KeyDecoder::Sequence(unsigned char byte, KeySink& sink) {
 void KeyDecoder::FinishSequence(unsigned char finalByte, KeySink& sink) {
   const State kind = state_;
   state_ = State::kGround;
-  if (sequenceForeign_ || paramCount_ > params_.size()) return;
-  if (kind == State::kCsi && finalByte == 'M' && paramCount_ == 0) {
-    state_ = State::kMouse;  // button, column, row follow as raw bytes
-    mouseBytesLeft_ = 3;
-    return;
+  unsigned char scan = 0;
+  if (!sequenceForeign_ && paramCount_ <= params_.size()) {
+    if (kind == State::kCsi && finalByte == 'M' && paramCount_ == 0) {
+      state_ = State::kMouse;  // button, column, row follow as raw bytes
+      mouseBytesLeft_ = 3;
+    } else {
+      const std::span<const std::uint16_t> params(params_.data(), paramCount_);
+      scan = kind == State::kCsi ? keyseq::ScanOfCsi(finalByte, params)
+                                 : keyseq::ScanOfSs3(finalByte, params);
+    }
   }
-  const std::span<const std::uint16_t> params(params_.data(), paramCount_);
-  const unsigned char scan = kind == State::kCsi ? keyseq::ScanOfCsi(finalByte, params)
-                                                 : keyseq::ScanOfSs3(finalByte, params);
+  // ESC before a cursor or edit key: that key with Alt, as one key.
+  if (const unsigned char alt = pckeys::AltOfCursorKey(scan); alt != 0 && escBefore_) {
+    escBefore_ = false;
+    scan = alt;
+  }
+  PutEscBefore(sink);
   if (scan != 0) Emit(Key::Extended(scan), sink);
 }
 

@@ -53,7 +53,7 @@ class KeyDecoder {
   enum class State : std::uint8_t {
     kGround,
     kEscape,         // ESC seen: a lone Esc, an Alt-key or a sequence
-    kEscapeEscape,   // ESC ESC: Alt-Esc, or an Esc and the sequence it begins
+    kEscapeEscape,   // ESC ESC: Alt-Esc, or ESC before a key's sequence
     kCsi,            // ESC [
     kSs3,            // ESC O
     kLinuxFunction,  // ESC [ [
@@ -69,8 +69,9 @@ class KeyDecoder {
   void Control(unsigned char byte, KeySink& sink);
   void StartUtf8(unsigned char lead);
   void Escape(unsigned char byte, KeySink& sink);
-  void AltControl(unsigned char control, KeySink& sink);
+  void AltKey(unsigned char key, KeySink& sink);
   void EscapeEscape(unsigned char byte, KeySink& sink);
+  void PutEscBefore(KeySink& sink);
   void Sequence(unsigned char byte, KeySink& sink);
   void FinishSequence(unsigned char finalByte, KeySink& sink);
   void String(unsigned char byte, KeySink& sink);
@@ -83,9 +84,13 @@ class KeyDecoder {
   bool afterCr_ = false;
   // What timed out last (kEscape: a settled Esc), while its tail may follow.
   State late_ = State::kGround;
-  // ESC O, P or X with nothing after it yet: Alt with that letter, unless a
-  // sequence or string follows within the timeout.
-  unsigned char altLetter_ = 0;
+  // ESC and a byte that begins a sequence or string ([, O, P, X, ], _, ^)
+  // with nothing after it yet: Alt with that key, or Esc and it, unless
+  // more follows within the timeout.
+  unsigned char afterEsc_ = 0;
+  // An ESC came before the sequence in progress: its key is one with Alt,
+  // or else the Esc key came first.
+  bool escBefore_ = false;
   bool dropping_ = false;  // the key being held goes nowhere
 
   // A single-byte locale: the code page 852 byte of each input byte 0x80..0xFF.

@@ -150,6 +150,7 @@ unsigned char ScanOfAlt(unsigned char key) {
   // Alt-1..9 come first, Alt-0 last, as the digits sit on the keyboard.
   if (key >= '1' && key <= '9') return static_cast<unsigned char>(scan::kAlt1 + (key - '1'));
   if (key == '0') return static_cast<unsigned char>(scan::kAlt1 + 9);
+  if (const unsigned char code = ScanOfAltPunctuation(key); code != 0) return code;
   if (key >= 'A' && key <= 'Z') key = static_cast<unsigned char>(key - 'A' + 'a');
   for (const LetterRow& row : kLetterRows) {
     const std::size_t at = row.keys.find(static_cast<char>(key));

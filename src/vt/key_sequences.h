@@ -17,8 +17,8 @@ unsigned char ScanOfCsi(unsigned char finalByte, std::span<const std::uint16_t> 
 unsigned char ScanOfSs3(unsigned char finalByte, std::span<const std::uint16_t> params);
 // `ESC [ [ A`..`E`: F1..F5 of the Linux console.
 unsigned char ScanOfLinuxFunction(unsigned char finalByte);
-// Alt with a letter (either case) or a digit, sent as ESC and the key; 0 for
-// any other byte.
+// Alt with a letter (either case), a digit or a punctuation key, sent as ESC
+// and the key's character; 0 for any other byte.
 unsigned char ScanOfAlt(unsigned char key);
 
 }  // namespace longdiv::keyseq

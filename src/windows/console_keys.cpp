@@ -130,6 +130,9 @@ std::optional<Key> KeyOfEvent(const KEY_EVENT_RECORD& event) {
       return Key::Extended(static_cast<unsigned char>(scan::kAlt1 + (scanCode - kScanDigit1)));
     }
     if (IsLetterScan(scanCode)) return Key::Extended(static_cast<unsigned char>(scanCode));
+    if (const unsigned char code = pckeys::ScanOfAltPunctuationKey(scanCode); code != 0) {
+      return Key::Extended(code);
+    }
   }
   return KeyOfCharacter(character);
 }

@@ -55,6 +55,28 @@ std::ptrdiff_t HandleStream::ReadSome(std::span<unsigned char> out) {
   return -1;
 }
 
+std::ptrdiff_t HandleStream::ReadReady(std::span<unsigned char> out) {
+  if (console_) return pendingNext_ == pendingSize_ ? 0 : ReadConsoleText(out);
+  switch (GetFileType(handle_)) {
+    case FILE_TYPE_DISK:
+      return ReadSome(out);
+    case FILE_TYPE_PIPE: {
+      DWORD there = 0;
+      if (PeekNamedPipe(handle_, nullptr, 0, nullptr, &there, nullptr) == FALSE) {
+        // The writer gone, or a pipe that cannot be peeked at (wine's on a
+        // Unix pipe): nothing is known to be there.
+        const DWORD error = GetLastError();
+        if (error == ERROR_BROKEN_PIPE || error == ERROR_NOT_SUPPORTED) return 0;
+        Fail(error);
+        return -1;
+      }
+      return there == 0 ? 0 : ReadSome(out.first(std::min<std::size_t>(out.size(), there)));
+    }
+    default:
+      return 0;  // a device such as NUL or COM1: nothing is there without a wait
+  }
+}
+
 // The console hands out a typed line at a time, in UTF-16.
 std::ptrdiff_t HandleStream::ReadConsoleText(std::span<unsigned char> out) {
   if (pendingNext_ == pendingSize_) {

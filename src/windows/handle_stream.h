@@ -7,7 +7,7 @@
 
 #include <array>
 
-#include "batch/byte_stream.h"
+#include "cli/byte_stream.h"
 
 namespace longdiv {
 
@@ -16,6 +16,9 @@ class HandleStream final : public ByteStream {
   HandleStream(HANDLE handle, const ShortText& name);
 
   std::ptrdiff_t ReadSome(std::span<unsigned char> out) override;
+  // A file to its end, a pipe what PeekNamedPipe says is there, a console
+  // what it has given already.
+  std::ptrdiff_t ReadReady(std::span<unsigned char> out) override;
   bool WriteAll(std::string_view bytes) override;
 
   const ShortText& Name() const override { return name_; }

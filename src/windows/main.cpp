@@ -2,13 +2,12 @@
 // or in batch use when standard input or output is not a console.
 #include <windows.h>
 
+#include <array>
 #include <vector>
 
-#include "batch/batch_device.h"
-#include "batch/command_line.h"
-#include "batch/stream_failure.h"
-#include "calc/main_cycle.h"
-#include "console/console.h"
+#include "cli/command_line.h"
+#include "cli/stream_failure.h"
+#include "start/start_up.h"
 #include "text/code_page.h"
 #include "vt/glyph_table.h"
 #include "vt/key_decoder.h"
@@ -27,26 +26,24 @@ constexpr ShortText kUsage[] = {
     codepage::Text("és minden osztás képe szövegként a kimenetre kerül."),
 };
 
-// Text goes out as UTF-8, and to a console as UTF-16.
-struct Streams {
-  longdiv::HandleStream in{GetStdHandle(STD_INPUT_HANDLE), longdiv::kStdinName};
-  longdiv::HandleStream out{GetStdHandle(STD_OUTPUT_HANDLE), longdiv::kStdoutName};
-  longdiv::HandleStream err{GetStdHandle(STD_ERROR_HANDLE), longdiv::kStderrName};
-  const longdiv::GlyphTable glyphs = longdiv::GlyphTable::Utf8();
-};
+bool IsHighSurrogate(wchar_t unit) { return unit >= 0xD800 && unit < 0xDC00; }
+bool IsLowSurrogate(wchar_t unit) { return unit >= 0xDC00 && unit < 0xE000; }
 
-// The messages show an argument a character at a time; a surrogate pair is
-// one character.
-int HandleArguments(int argc, wchar_t** argv, Streams& streams, bool& tellSteps) {
-  std::vector<longdiv::ShownArgument> arguments(static_cast<std::size_t>(argc - 1));
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    for (const wchar_t* p = argv[i + 1]; *p != L'\0'; ++p) {
-      if (*p >= 0xDC00 && *p < 0xE000) continue;  // the second half of a pair
-      if (!arguments[i].Add(static_cast<char32_t>(*p))) break;
+// Each character of an argument as UTF-8, in which the messages go out; a
+// surrogate pair is one character, half of one a broken one.
+void AddArgument(longdiv::ShownArgument& shown, const wchar_t* argument) {
+  for (const wchar_t* p = argument; *p != L'\0'; ++p) {
+    char32_t c = static_cast<char32_t>(*p);
+    if (IsHighSurrogate(p[0]) && IsLowSurrogate(p[1])) {
+      c = 0x10000 + ((c - 0xD800) << 10) + (static_cast<char32_t>(p[1]) - 0xDC00);
+      ++p;
+    } else if (IsHighSurrogate(p[0]) || IsLowSurrogate(p[0])) {
+      if (!shown.Add(0, {})) return;
+      continue;
     }
+    std::array<char, 4> utf8{};
+    if (!shown.Add(c, {utf8.data(), longdiv::EncodeUtf8(c, utf8.data())})) return;
   }
-  return longdiv::HandleArguments(arguments, kUsage, streams.out, streams.err, streams.glyphs,
-                                  tellSteps);
 }
 
 bool IsConsole(DWORD which) {
@@ -54,25 +51,22 @@ bool IsConsole(DWORD which) {
   return GetConsoleMode(GetStdHandle(which), &mode) != FALSE;
 }
 
+longdiv::Device& Console() {
+  static longdiv::WindowsConsoleDevice console;
+  return console;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-  static Streams streams;
-  bool tellSteps = false;
-  if (argc > 1) {
-    const int code = HandleArguments(argc, argv, streams, tellSteps);
-    if (code >= 0) return code;
-  }
-  if (!IsConsole(STD_INPUT_HANDLE) || !IsConsole(STD_OUTPUT_HANDLE)) {
-    static const longdiv::KeyDecoder decoder;
-    static longdiv::BatchDevice batch(streams.in, streams.out, streams.err, streams.glyphs,
-                                      decoder);
-    if (tellSteps) batch.TellSteps();
-    longdiv::AttachConsole(batch);
-  } else {
-    // In the console the 80x25 screen stays as it is: no steps in words there.
-    static longdiv::WindowsConsoleDevice console;
-    longdiv::AttachConsole(console);
-  }
-  longdiv::RunProgram();
+  // Text goes out as UTF-8, and to a console as UTF-16.
+  static longdiv::HandleStream in{GetStdHandle(STD_INPUT_HANDLE), longdiv::kStdinName};
+  static longdiv::HandleStream out{GetStdHandle(STD_OUTPUT_HANDLE), longdiv::kStdoutName};
+  static longdiv::HandleStream err{GetStdHandle(STD_ERROR_HANDLE), longdiv::kStderrName};
+  static const longdiv::GlyphTable glyphs = longdiv::GlyphTable::Utf8();
+  static const longdiv::KeyDecoder decoder;
+  std::vector<longdiv::ShownArgument> arguments(static_cast<std::size_t>(argc > 1 ? argc - 1 : 0));
+  for (std::size_t i = 0; i < arguments.size(); ++i) AddArgument(arguments[i], argv[i + 1]);
+  const bool batch = !IsConsole(STD_INPUT_HANDLE) || !IsConsole(STD_OUTPUT_HANDLE);
+  return longdiv::Start(arguments, {in, out, err, glyphs, decoder, kUsage, batch, Console});
 }

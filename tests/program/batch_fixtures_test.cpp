@@ -57,7 +57,8 @@ constexpr BatchCase kCases[] = {
      "escape sequences and control bytes typed in a line never reach the output"},
     {"EmptyInput", "empty_input", "C.UTF-8", 0, "no input, no output"},
     {"EndInDialog", "end_in_dialog", "C.UTF-8", 0, "the end of input inside a dialog ends the run"},
-    {"Break", "break", "C.UTF-8", 255, "Ctrl-C in a line is Ctrl-Break: exit code 255 at once"},
+    {"Break", "break", "C.UTF-8", 255,
+     "Ctrl-C in a line is Ctrl-Break: exit code 255 at once, and stderr names its line"},
     {"Steps", "steps", "C.UTF-8", 1,
      "--lepesek: each screen, then its steps as numbered lines and an empty line; a refused "
      "line gets none",
@@ -143,6 +144,28 @@ TEST(BatchLine, IgnoredKeysBeforeTheDivisionLoseNothing) {
   }
 }
 
+// Input after the empty line is found wherever it stands in the file: past
+// the first read's end, or after more line ends than a read holds. From a
+// file on standard input, and through a pipe that cat fills.
+TEST(BatchInputLeft, FoundByRedirectAndThroughCat) {
+  const char* const fixtures[] = {"empty_line_at_byte_4096", "many_lfs_after_empty_line",
+                                  "many_crlfs_after_empty_line"};
+  for (const char* fixture : fixtures) {
+    const std::string input = FixturePath(std::string(fixture) + ".in");
+    ProgramRun run;
+    run.env = {"LC_ALL=C.UTF-8", "PATH=/usr/bin:/bin"};
+    run.in = {StreamKind::kPath, input};
+    SCOPED_TRACE(std::string(fixture) + " by <");
+    ExpectRun(run, fixture, 1);
+    ProgramRun cat = run;
+    cat.in = {};
+    cat.program = "/bin/sh";
+    cat.args = {"-c", "cat \"$1\" | \"$2\"", "sh", input, LONGDIV_BINARY};
+    SCOPED_TRACE(std::string(fixture) + " through cat |");
+    ExpectRun(cat, fixture, 1);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Batch, BatchFixture, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<BatchCase>& param) {
                            return std::string(param.param.name);
@@ -165,6 +188,10 @@ TEST(BatchLocale, Latin2InAndOut) {
     run.args = {"--version"};
     run.input.clear();
     EXPECT_EQ(RunLongdiv(run).out, "longdiv " LONGDIV_VERSION " v\xE1ltozat\n");
+    // An unknown option is echoed in the locale's own characters.
+    run.args = {"--l\xE9p\xE9sek\x9B"};
+    EXPECT_EQ(RunLongdiv(run).err,
+              "longdiv: ismeretlen kapcsol\xF3: --l\xE9p\xE9sek? (l\xE1sd: longdiv --help)\n");
   }
   std::filesystem::remove_all(dir);
   if (!built) GTEST_SKIP() << "localedef cannot build hu_HU.ISO-8859-2 here";

@@ -74,6 +74,52 @@ TEST(CommandLine, MessagesInOneWrite) {
   EXPECT_EQ(got.end, ProgramEnd::Exited(3));
 }
 
+std::string Repeated(const std::string& text, int times) {
+  std::string all;
+  for (int i = 0; i < times; ++i) all += text;
+  return all;
+}
+
+// --help and --version win wherever they stand before "--", whatever else is
+// there; the first of them answers.
+TEST(CommandLine, HelpAndVersionWinWhereverTheyStand) {
+  const std::string help = ReadFileOrEmpty(std::string(LONGDIV_BATCH_FIXTURES) + "/help.out");
+  const std::string version = "longdiv " LONGDIV_VERSION " változat\n";
+  struct Case {
+    std::vector<std::string> args;
+    const std::string& out;
+  };
+  const Case cases[] = {
+      {{"--lepesek", "--help"}, help},
+      {{"--help", "--lepesek"}, help},
+      {{"--lepesek", "--version"}, version},
+      {{"--help", "--version"}, help},
+      {{"--version", "--help"}, version},
+      {{"--bogus", "--help"}, help},
+      {{"172:19", "--version"}, version},
+      {{"--version", "x"}, version},
+      {{"--help", "--", "--"}, help},
+      {{"--lepesek", "--lepesek", "--version", "--"}, version},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.args));
+    const ProgramOutput got = RunWith(c.args);
+    EXPECT_EQ(got.out, c.out);
+    EXPECT_EQ(got.err, "");
+    EXPECT_EQ(got.end, ProgramEnd::Exited(0));
+  }
+}
+
+// Given twice, the steps are told once, as with one.
+TEST(CommandLine, StepsTwiceAreStepsOnce) {
+  const ProgramOutput once = RunWith({"--lepesek"});
+  ASSERT_NE(once.out.find("\n\n1. 172:19: az osztand"), std::string::npos) << once.out;
+  const ProgramOutput twice = RunWith({"--lepesek", "--lepesek", "--"});
+  EXPECT_EQ(twice.out, once.out);
+  EXPECT_EQ(twice.err, "");
+  EXPECT_EQ(twice.end, ProgramEnd::Exited(0));
+}
+
 struct BadArguments {
   const char* name;
   std::vector<std::string> args;
@@ -110,26 +156,29 @@ const BadArguments kBadArguments[] = {
     {"ShortHelp", {"-h"}, "-h"},
     {"UpperCase", {"--HELP"}, "--HELP"},
     {"WithValue", {"--version=2"}, "--version=2"},
-    {"Division", {"172:19"}, "172:19"},
+    // An argument that is no option is an operand, of which there are none.
+    {"Division", {"172:19"}, "172:19", true},
+    {"Dash", {"-"}, "-", true},
+    // The locale's characters are shown as they are (UTF-8 here).
+    {"Accents", {"--l\xc3\xa9p\xc3\xa9sek"}, "--l\xc3\xa9p\xc3\xa9sek"},
     // Control bytes are not passed on to a terminal.
-    {"ControlBytes", {"\x1b[2J\x07"}, "?[2J?"},
-    // Nor an 8-bit CSI, which a terminal in an 8-bit locale would obey.
+    {"ControlBytes", {"--\x1b[2J\x07"}, "--?[2J?"},
+    // Nor an 8-bit CSI, which a terminal in an 8-bit locale would obey, nor
+    // the C1 control that UTF-8 can spell out.
     {"EightBitBytes",
-     {"a\x9b"
-      "2J\xc3\xa1"},
-     "a?2J??"},
-    {"Empty", {""}, ""},
-    // Each option works alone only.
-    {"TwoOptions", {"--help", "--version"}, ""},
-    {"OptionAndMore", {"--version", "x"}, "x"},
-    {"StepsAndHelp", {"--lepesek", "--help"}, "--help"},
+     {"--a\x9b"
+      "2J\xc2\x9b\xc3\xa1"},
+     "--a?2J?\xc3\xa1"},
+    {"BrokenUtf8", {"--\xc3(\xe2\x82\xed\xa0\x80"}, "--?(?????"},
+    {"Empty", {""}, "", true},
+    {"StepsAndUnknown", {"--lepesek", "--bogus"}, "--bogus"},
     {"StepsAndOperand", {"--lepesek", "--", "172:19"}, "172:19", true},
     {"OperandAfterDashDash", {"--", "172:19"}, "172:19", true},
     {"OptionAfterDashDash", {"--", "--help"}, "--help", true},
-    {"SecondDashDash", {"--help", "--", "--"}, "--", true},
     {"UnknownBeforeDashDash", {"--bogus", "--"}, "--bogus"},
     // A long argument is cut in the message, which stays one line.
-    {"Long", {std::string(5000, 'x')}, std::string(200, 'x') + "..."},
+    {"Long", {"--" + std::string(5000, 'x')}, "--" + std::string(198, 'x') + "..."},
+    {"LongAccents", {"--" + Repeated("\xc3\xa9", 300)}, "--" + Repeated("\xc3\xa9", 198) + "..."},
 };
 
 INSTANTIATE_TEST_SUITE_P(CommandLine, RefusedArguments, ::testing::ValuesIn(kBadArguments),

@@ -4,18 +4,8 @@
 # man(7), dated and carrying the version.
 #   install_test.sh BUILD_DIR SCRATCH_DIR VERSION
 set -euo pipefail
-build=$1
-scratch=$2
-version=$3
-export LC_ALL=C.UTF-8
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-
-rm -rf "$scratch"
-mkdir -p "$scratch"
+source "$(dirname "$0")/lib.sh"
+build_test_arguments "$@"
 prefix=$scratch/prefix
 cmake --install "$build" --prefix "$prefix" >"$scratch/install.log"
 
@@ -49,6 +39,15 @@ if command -v groff >/dev/null; then
   for needed in NAME SYNOPSIS KEYS 'BATCH USE' 'EXIT STATUS' LIMITS \
       '124' '1 to 32767' '1 to 15 decimal places' '126 characters'; do
     grep -qF -- "$needed" <<<"$squeezed" || fail "the rendered page lacks \"$needed\""
+  done
+  # Two spaces stand only where a sentence ends, before a capital: troff
+  # takes a source line that ends in ".", "!" or "?" for a sentence's end.
+  unfilled=$(groff -man -Tutf8 -dAD=l -rLL=1000n "$page" 2>/dev/null | sed 's/.\x08//g')
+  doubled=$(grep -E '[^ ]  +[[:lower:]]' <<<"$unfilled" || true)
+  [ -z "$doubled" ] || fail "two spaces within a sentence:"$'\n'"$doubled"
+  environment=$(sed -n '/^ENVIRONMENT$/,/^[A-Z]/p' <<<"$text")
+  for variable in LC_ALL LANG TERM; do
+    grep -qw "$variable" <<<"$environment" || fail "ENVIRONMENT does not name $variable"
   done
   for status in 0 1 2 255; do
     grep -qE "^ +$status( |$)" <<<"$text" || fail "the page lists no exit status $status"

@@ -4,22 +4,12 @@
 # unpacked into a scratch root.
 #   package_test.sh BUILD_DIR SCRATCH_DIR VERSION
 set -euo pipefail
-build=$1
-scratch=$2
-version=$3
-export LC_ALL=C.UTF-8
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+source "$(dirname "$0")/lib.sh"
 
 for tool in cpack dpkg-deb dpkg-shlibdeps lintian readelf; do
   command -v "$tool" >/dev/null || { echo "SKIP: no $tool here"; exit 77; }
 done
-
-rm -rf "$scratch"
-mkdir -p "$scratch"
+build_test_arguments "$@"
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch" >"$scratch/cpack.log" 2>&1 ||
   { cat "$scratch/cpack.log"; fail "cpack failed"; }
 shopt -s nullglob
@@ -29,19 +19,24 @@ deb=${debs[0]}
 arch=$(dpkg --print-architecture)
 [ "$(basename "$deb")" = "longdiv_${version}_$arch.deb" ] || fail "package file $(basename "$deb")"
 
-lintian --fail-on error,warning "$deb" >"$scratch/lintian.log" 2>&1 ||
-  { cat "$scratch/lintian.log"; fail "lintian"; }
+# A build as Debian builds it (the ci and program-only presets) is hardened
+# and linked against the system's C++ runtime; any other is neither.
+debian_build=0
+grep -qx 'LONGDIV_DEBIAN_BUILD:BOOL=ON' "$build/CMakeCache.txt" && debian_build=1
+lintian_finds_nothing "$deb" "$scratch/lintian.log" "$debian_build"
 
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = longdiv ] || fail "Package: $(field Package)"
 [ "$(field Version)" = "$version" ] || fail "Version: $(field Version)"
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
 [ "$(field Section)" = math ] || fail "Section: $(field Section)"
-# Computed from the binary, so the C runtime is in it (the little of the C++
-# runtime it uses is linked into the program).
+# Computed from the binary, so the C runtime is in it, and the C++ runtime
+# where the program is linked against the system's.
 depends=$(field Depends)
 names=$(sed 's/ *([^)]*)//g; s/, */\n/g' <<<"$depends")
-for library in libc6; do
+libraries=(libc6)
+[ "$debian_build" = 0 ] || libraries+=(libstdc++6 libgcc-s1)
+for library in "${libraries[@]}"; do
   grep -qxF "$library" <<<"$names" || fail "Depends lacks $library: $depends"
 done
 
@@ -52,8 +47,10 @@ expected+=$'\n./usr/share/man/man1/longdiv.1.gz'
 
 root=$scratch/root
 dpkg-deb -x "$deb" "$root"
-# Stripped, yet its build id kept, so that a debugger finds the symbols.
+# Stripped, of the compilers' notes too, yet its build id kept, so that a
+# debugger finds the symbols.
 readelf -n "$root/usr/bin/longdiv" | grep -q 'Build ID' || fail "the program has no build id"
+! readelf -S "$root/usr/bin/longdiv" | grep -qF .comment || fail "the program keeps its .comment"
 head=$(zcat "$root/usr/share/doc/longdiv/changelog.gz" | head -n 1)
 [ "$head" = "longdiv ($version) unstable; urgency=medium" ] || fail "changelog begins: $head"
 got=$("$root/usr/bin/longdiv" --version)

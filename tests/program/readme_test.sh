@@ -24,18 +24,12 @@ skip_reason() {
   esac
 }
 
+source "$(dirname "$0")/lib.sh"
+
 rm -rf "$scratch"
 tree=$scratch/tree
-mkdir -p "$tree" "$scratch/home"
-# The tree as it stands, without git and without any build directory (one
-# holds a CMakeCache.txt), wherever it is: a build inside the source tree
-# holds this scratch copy too, and copying it would never end.
-excludes=(--exclude=./.git --exclude=./build --exclude='./build-*')
-while IFS= read -r cache; do
-  excludes+=("--exclude=./$(dirname "${cache#"$source_dir"/}")")
-done < <(find "$source_dir" -maxdepth 3 -name CMakeCache.txt -not -path "$scratch/*")
-tar -C "$source_dir" "${excludes[@]}" -cf - . |
-  tar -C "$tree" -xf - || { echo "FAIL: cannot copy the source tree"; exit 1; }
+mkdir -p "$scratch/home"
+copy_source_tree "$source_dir" "$tree"
 
 run_env=(env -u MAKEFLAGS -u MAKELEVEL -u MFLAGS -u DESTDIR
   -u LC_ALL -u LC_CTYPE HOME="$scratch/home" LANG=C.UTF-8 FUZZ_SECONDS=5 FUZZ_TEST_SECONDS=5)

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # make release twice, of the same commit, in two folders, at two times, with
 # different umasks, time zones and locales around it: dist/ must come out byte
-# for byte the same. Then every artefact must show the one version of
-# CMakeLists.txt's project(), and the tarball must build and run as it is.
+# for byte the same. Then every artefact must be there and show the one
+# version of CMakeLists.txt's project(), the package the maintainer given,
+# nothing shipped may name a source map it lacks, and the tarball must build
+# and run as it is.
 #   release_test.sh SCRATCH_DIR [JOBS]
 set -euo pipefail
 scratch=$1
@@ -14,11 +16,10 @@ if [ "$(git -C "$repo" rev-parse --show-toplevel 2>/dev/null)" != "$repo" ]; the
   exit 0
 fi
 cd "$repo"
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+source tests/program/lib.sh
+source cmake/release_lib.sh
+# Passed on to the package, and so to be found in it.
+export MAINTAINER="Teszt Elek <elek@example.org>"
 
 rm -rf "$scratch"
 mkdir -p "$scratch"
@@ -34,7 +35,7 @@ fi
 (cd "$scratch/a/dist" && sha256sum --quiet -c SHA256SUMS) || fail "SHA256SUMS does not match dist/"
 
 dist=$scratch/a/dist
-version=$(sed -n 's/^project(longdiv VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+version=$(project_version .)
 name=longdiv-$version
 said="longdiv $version változat"
 expected="SHA256SUMS $name-web.zip $name-win64.zip $name.tar.gz longdiv_${version}_$(dpkg --print-architecture).deb"
@@ -43,11 +44,11 @@ got=$(cd "$dist" && LC_ALL=C ls | tr '\n' ' ')
 check=$scratch/check
 mkdir -p "$check"
 
-# NEWS.md's newest section is this version, and its date dates the manual page.
-heading=$(grep -m1 '^## ' NEWS.md)
-[[ $heading =~ ^##\ ([0-9.]+)\ \(([0-9-]+)\)$ ]] || fail "NEWS.md's newest section: $heading"
-[ "${BASH_REMATCH[1]}" = "$version" ] || fail "NEWS.md's newest section is ${BASH_REMATCH[1]}"
-date=${BASH_REMATCH[2]}
+# NEWS.md's newest section is this version (make release refuses any
+# other), and its date dates the manual page.
+news=$(newest_news .)
+[ "${news% *}" = "$version" ] || fail "NEWS.md's newest section is ${news% *}"
+date=${news#* }
 
 # The page's npm files ship in the tarball: no version of their own to drift
 # from project(), and the licence of LICENSE, not npm's "UNLICENSED".
@@ -64,9 +65,12 @@ node -e '
 # The Debian package: its version, the manual page's header, the program.
 deb=$dist/longdiv_${version}_$(dpkg --print-architecture).deb
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "the package's Version: $(dpkg-deb -f "$deb" Version)"
-lintian --fail-on error,warning "$deb" >"$check/lintian.log" 2>&1 ||
-  { cat "$check/lintian.log"; fail "lintian on the released package"; }
+lintian_finds_nothing "$deb" "$check/lintian.log" 1
+[ "$(dpkg-deb -f "$deb" Maintainer)" = "$MAINTAINER" ] ||
+  fail "the package's Maintainer: $(dpkg-deb -f "$deb" Maintainer)"
 dpkg-deb -x "$deb" "$check/deb"
+zcat "$check/deb/usr/share/doc/longdiv/changelog.gz" | grep -qF -- " -- $MAINTAINER  " ||
+  fail "the package's changelog is not signed by $MAINTAINER"
 th=$(zcat "$check/deb/usr/share/man/man1/longdiv.1.gz" | grep '^\.TH')
 [ "$th" = ".TH LONGDIV 1 \"$date\" \"longdiv $version\" \"User Commands\"" ] || fail "the manual page's header: $th"
 [ "$("$check/deb/usr/bin/longdiv" --version)" = "$said" ] || fail "the package's program says another version"
@@ -89,19 +93,23 @@ got=$(DISPLAY='' wine "$exe" --version 2>/dev/null) || fail "longdiv.exe --versi
 wineserver -k 2>/dev/null || true
 [ "$got" = "$said" ] || fail "longdiv.exe --version gave: $got"
 
-# The page: its version line, and the manifest where the page has one.
+# The page: its version line, the one-file page's and the manifest's.
 unzip -q "$dist/$name-web.zip" -d "$check/web"
 page=$check/web/$name-web
+for file in index.html longdiv.html manifest.json; do
+  [ -f "$page/$file" ] || fail "the page's ZIP lacks $file"
+done
 grep -qF "$said" "$page/index.html" || fail "the page does not say: $said"
-if [ -f "$page/longdiv.html" ]; then
-  grep -qF "$said" "$page/longdiv.html" || fail "the one-file page does not say: $said"
-fi
-if [ -f "$page/manifest.json" ]; then
-  grep -qE "\"version\": *\"$version\"" "$page/manifest.json" || fail "the page's manifest has another version"
-fi
+grep -qF "$said" "$page/longdiv.html" || fail "the one-file page does not say: $said"
+grep -qE "\"version\": *\"$version\"" "$page/manifest.json" || fail "the page's manifest has another version"
 for license in longdiv xterm dejavu-fonts emscripten; do
   [ -s "$page/licenses/$license.txt" ] || fail "the page lacks licenses/$license.txt"
 done
+
+# Nothing shipped names a source map that is not shipped beside it.
+while IFS=: read -r file map; do
+  [ -f "$(dirname "$file")/$map" ] || fail "${file#"$check/"} names the source map $map, which is not shipped"
+done < <(grep -rIo 'sourceMappingURL=[^ *"]*' "$check/deb" "$check/win" "$check/web" | sed 's/:sourceMappingURL=/:/')
 
 # The tarball as a newcomer gets it: make run builds and runs the program.
 tar -xzf "$dist/$name.tar.gz" -C "$check"

@@ -3,6 +3,7 @@
 // echo and each division's screen as plain text.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -12,13 +13,20 @@
 namespace longdiv::testing {
 namespace {
 
-TEST(DumbTerminal, BatchUseALineAtATime) {
+// The program at a dumb terminal, once it has printed the screen of 1:8.
+std::unique_ptr<PtyTerminal> AfterOneEighth() {
   PtyOptions options;
   options.env = {"LANG=C.UTF-8", "TERM=dumb", "PATH=/usr/bin:/bin"};
   auto terminal = StartLongdiv(options);
-  ASSERT_TRUE(terminal->Type("1:8\r"));
-  ASSERT_TRUE(terminal->WaitFor([&] { return terminal->Row(6) == "   0"; }, kReactTimeout))
+  EXPECT_TRUE(terminal->Type("1:8\r"));
+  EXPECT_TRUE(terminal->WaitFor([&] { return terminal->Row(6) == "   0"; }, kReactTimeout))
       << terminal->Dump();
+  return terminal;
+}
+
+TEST(DumbTerminal, BatchUseALineAtATime) {
+  auto terminal = AfterOneEighth();
+  ASSERT_FALSE(::testing::Test::HasFailure());
   // The line as the terminal echoed it, then the division's screen.
   EXPECT_EQ(terminal->Row(1), "1:8");
   EXPECT_EQ(terminal->Row(2), "1:8=0,125");
@@ -32,6 +40,22 @@ TEST(DumbTerminal, BatchUseALineAtATime) {
   const std::optional<termios> settings = terminal->Settings();
   ASSERT_TRUE(settings);
   EXPECT_TRUE(SameSettings(*settings, terminal->InitialSettings()));
+}
+
+// Ctrl-C there is Ctrl-Break as everywhere: exit code 255, the screens so
+// far out and the line it came in named, never the death by SIGINT that
+// the terminal's own Ctrl-C would bring.
+TEST(DumbTerminal, CtrlCEndsWith255) {
+  auto terminal = AfterOneEighth();
+  ASSERT_FALSE(::testing::Test::HasFailure());
+  ASSERT_TRUE(terminal->Type("17\x03"));
+  const std::optional<ProcessEnd> end = terminal->WaitForExit(kReactTimeout);
+  ASSERT_TRUE(end) << terminal->Dump();
+  EXPECT_EQ(*end, ProcessEnd::Exited(255));
+  EXPECT_NE(terminal->Output().find("longdiv: 2. sor: Ctrl-C, a tov\xC3\xA1"
+                                    "bbi bemenet kimaradt"),
+            std::string::npos)
+      << terminal->Output();
 }
 
 }  // namespace

@@ -131,7 +131,21 @@ const std::vector<Case>& Cases() {
       {"esc and another control", "\033\x01\033\x06\033\0\033\x18\033\x1a"sv,
        Keys{kEsc, Ch(1), kEsc, Ch(6), kEsc, Ext(3), kEsc, Ch(24), kEsc, Ch(26)}},
       {"alt-esc then keys", "\033\033x\033\033\033", Keys{Ext(1), Ch('x'), Ext(1), kEsc}},
-      {"esc then rxvt's alt-up", "\033\033[A\033\033OP", Keys{kEsc, kUp, kEsc, Ext(59)}},
+      // rxvt's Alt with a cursor or edit key: ESC and the key's sequence.
+      {"rxvt's alt with cursor and edit keys",
+       "\033\033[A\033\033[B\033\033[D\033\033[C\033\033[7~\033\033[8~\033\033[5~"
+       "\033\033[6~\033\033[2~\033\033[3~\033\033OA",
+       Keys{Ext(152), Ext(160), Ext(155), Ext(157), Ext(151), Ext(159), Ext(153), Ext(161),
+            Ext(162), Ext(163), Ext(152)}},
+      {"esc before a modified cursor key", "\033\033[a\033\033Od\033\033[1;5H\033\033[3^",
+       Keys{Ext(152), Ext(155), Ext(151), Ext(163)}},
+      // Before any other sequence the first ESC was the Esc key.
+      {"esc before another sequence",
+       "\033\033OP\033\033[11~\033\033[Z\033\033[[A\033\033[?1cx\033\033]0;t\007y",
+       Keys{kEsc, Ext(59), kEsc, Ext(59), kEsc, Ext(15), kEsc, Ext(59), kEsc, Ch('x'), kEsc,
+            Ch('y')}},
+      {"esc before a broken sequence", "\033\033[1\030x\033\033[\033[By\033\033[1\xc3\xa1",
+       Keys{kEsc, Ch('x'), kEsc, Ext(80), Ch('y'), kEsc, Ch(0xA0)}},
       // Keys without a character.
       {"xterm cursor", "\033[A\033[B\033[C\033[D\033[H\033[F",
        Keys{kUp, Ext(80), Ext(77), Ext(75), Ext(71), Ext(79)}},
@@ -178,7 +192,12 @@ const std::vector<Case>& Cases() {
        "\033q\033o\033p\033a\033l\033z\033m\033Q\033A\033L\033Z\033M\0331\0339\0330\033x",
        Keys{Ext(16), Ext(24), Ext(25), Ext(30), Ext(38), Ext(44), Ext(50), Ext(16), Ext(30),
             Ext(38), Ext(44), Ext(50), Ext(120), Ext(128), Ext(129), Ext(45)}},
-      {"alt with other keys", "\033 \033-\033\xc3\xa9x", Typed("x")},
+      {"alt with punctuation", "\033-\033=\033;\033'\033`\033\\\033,\033.\033/",
+       Keys{Ext(130), Ext(131), Ext(39), Ext(40), Ext(41), Ext(43), Ext(51), Ext(52), Ext(53)}},
+      // No key of the PC's with Alt: the Esc key, then the key typed.
+      {"esc and a key without an alt code", "\033 \033:\033\xc3\xa9\033\"\033~\033+x",
+       Keys{kEsc, Ch(' '), kEsc, Ch(':'), kEsc, Ch(0x82), kEsc, Ch('"'), kEsc, Ch('~'), kEsc,
+            Ch('+'), Ch('x')}},
       {"osc to bel and st", "\033]0;title\x07x\033]52;c;YQ==\033\\y", Typed("xy")},
       {"dcs apc pm sos", "\033Pq#0\033\\\033_a\033\\\033^b\033\\\033Xc\033\\x", Typed("x")},
       // Malformed sequences.
@@ -314,7 +333,9 @@ TEST(KeyDecoderTiming, AltKeyIsEscAndItsKeyWithinTheTimeout) {
        {AltCase{"a", kTimeout - 1, "E30"}, AltCase{"a", kTimeout, "#27 a"},
         AltCase{"7", kTimeout - 1, "E126"}, AltCase{"7", kTimeout, "#27 7"},
         AltCase{"\r", kTimeout - 1, "E28"}, AltCase{"\r", kTimeout, "#27 #13"},
-        AltCase{"\033", kTimeout - 1, "E1"}, AltCase{"\033", kTimeout, "#27 #27"}}) {
+        AltCase{"\033", kTimeout - 1, "E1"}, AltCase{"\033", kTimeout, "#27 #27"},
+        AltCase{"-", kTimeout - 1, "E130"}, AltCase{"-", kTimeout, "#27 -"},
+        AltCase{":", kTimeout - 1, "#27 :"}, AltCase{":", kTimeout, "#27 :"}}) {
     KeyDecoder decoder;
     Recorder sink;
     decoder.Feed(Bytes("\033"), kStart, sink);
@@ -324,16 +345,18 @@ TEST(KeyDecoderTiming, AltKeyIsEscAndItsKeyWithinTheTimeout) {
   }
 }
 
-// ESC O, P and X begin sequences and strings too: they are Alt with the
-// letter once nothing follows them in time.
-TEST(KeyDecoderTiming, AltWithTheLettersThatBeginSequences) {
+// ESC [, O, P, X, ], _ and ^ begin sequences and strings too: once nothing
+// follows them in time they are Alt with the key, or Esc and the key.
+TEST(KeyDecoderTiming, AltWithTheKeysThatBeginSequences) {
   struct AltCase {
     std::string_view bytes;
     std::string_view keys;
   };
   for (const AltCase& c :
        {AltCase{"\033O", "E24"}, AltCase{"\033P", "E25"}, AltCase{"\033X", "E45"},
-        AltCase{"\033Pq", ""}, AltCase{"\033X\033\\", ""}}) {
+        AltCase{"\033[", "E26"}, AltCase{"\033]", "E27"}, AltCase{"\033_", "#27 _"},
+        AltCase{"\033^", "#27 ^"}, AltCase{"\033\033[", "#27 E26"}, AltCase{"\033\033O", "#27 E24"},
+        AltCase{"\033Pq", ""}, AltCase{"\033X\033\\", ""}, AltCase{"\033[1", ""}}) {
     KeyDecoder decoder;
     Recorder sink;
     decoder.Feed(Bytes(c.bytes), kStart, sink);
@@ -364,7 +387,7 @@ struct LateCase {
 TEST(KeyDecoderTiming, LateTailIsSwallowedUpToWhatCannotContinueIt) {
   const LateCase cases[] = {
       {"\033", "[A", "#27"},           {"\033", "OP", "#27"},          {"\033", "[1;5Ax", "#27 x"},
-      {"\033", "x", "#27 x"},          {"\033", "\033[B", "#27 E80"},  {"\033[", "[A", ""},
+      {"\033", "x", "#27 x"},          {"\033", "\033[B", "#27 E80"},  {"\033[", "[A", "E26"},
       {"\033[1;", "5Ax", "x"},         {"\033[1;", "\r5A", "#13 5 A"}, {"\033[1;", "\x7f", "#8"},
       {"\033[1;", "\xc3\xa1", "#160"}, {"\033O", "Px", "E24 x"},       {"\033[[", "Ax", "x"},
   };
@@ -404,7 +427,7 @@ TEST(KeyDecoderTiming, EachHeldByteMovesTheDeadline) {
 
 TEST(KeyDecoderTiming, UnfinishedSequenceIsDroppedAtTimeout) {
   for (const std::string_view unfinished :
-       {"\033[1;5"sv, "\033["sv, "\033[["sv, "\033[M!"sv, "\033]0;title"sv, "\033P\033"sv,
+       {"\033[1;5"sv, "\033[["sv, "\033[M!"sv, "\033]0;title"sv, "\033P\033"sv,
         "\033Pq#0;2;0;0;0"sv, std::string_view(kManyParams).substr(0, 400)}) {
     KeyDecoder decoder;
     Recorder sink;
@@ -451,6 +474,8 @@ TEST(KeyDecoderDrain, KeyStartedIsDroppedWithItsRest) {
       {"\033", "\x01x", "#1 x"},
       {"\033[1;", "5C\033[D", "E75"},
       {"\033O", "", ""},
+      {"\033\033[", "Ax", "x"},
+      {"\033\033[", "11~x", "x"},
       {"\033P", "q#0\033\\x", "x"},
       {"\033[M", " !!x", "x"},
       {"\xc5", "\x91x", "x"},

@@ -49,6 +49,16 @@ test('172:19 is worked out, and any key brings the prompt back', async () => {
   assertBlankFrom(session, 4);
 });
 
+test('Alt with any key, or Esc and it, ends the wait for a key', async () => {
+  for (const chunk of [`${ESC}-`, `${ESC}/`, `${ESC} `, `${ESC}é`, `${ESC}${ESC}[A`]) {
+    const session = await HeadlessSession.start();
+    await session.type('1:8\r');
+    assert.equal(session.row(24), PRESS_KEY);
+    await session.type(chunk);
+    assert.deepEqual(session.screen().slice(0, 2), PROMPT.slice(0, 2), JSON.stringify(chunk));
+  }
+});
+
 test('a divisor that is no number brings the red warning, the tone, then the prompt', async () => {
   const session = await HeadlessSession.start();
   session.calls = [];
@@ -92,6 +102,8 @@ const lineCases = [
   { name: 'Esc alone in its chunk erases the line at once', chunks: ['1', '2', ESC, '3'], line: '3' },
   { name: 'an arrow key in one chunk leaves nothing behind', chunks: ['1', `${ESC}[D`, '2'], line: '12' },
   { name: 'Esc in a paste starts a sequence, as at a terminal', chunks: [`1${ESC}[C2`], line: '12' },
+  { name: 'Alt with punctuation or a cursor key types nothing', chunks: ['1', `${ESC}-`, `${ESC}[`, `${ESC}${ESC}[A`, '2'], line: '12' },
+  { name: 'Esc and a key with no Alt code erases the line, then types the key', chunks: ['1', `${ESC}:`], line: ':' },
   { name: 'Backspace (DEL) erases a character', chunks: ['1', '2', '\x7f'], line: '1' },
   { name: 'Ctrl-D brings back one erased character', chunks: ['a', 'b', 'c', '\x7f', '\x7f', '\x04'], line: 'ab' },
   { name: 'Ctrl-F brings back all erased characters', chunks: ['a', 'b', 'c', ESC, '\x06'], line: 'abc' },

@@ -19,8 +19,9 @@ test -f "$zip" || { echo "no $zip"; exit 1; }
 
 listed=$(cd "$scratch" && cmake -E tar tf "$zip" | grep -v '/$' | sort | tr '\n' ' ')
 dir=longdiv-$version-win64
-expected="$dir/LICENSE.txt $dir/NEWS.txt $dir/OLVASSEL.txt $dir/licenses/gcc-runtime.txt"
-expected="$expected $dir/licenses/mingw-w64.txt $dir/longdiv.exe "
+expected="$dir/LICENSE.txt $dir/NEWS.txt $dir/OLVASSEL.txt $dir/licenses/GPL-2.txt"
+expected="$expected $dir/licenses/GPL-3.txt $dir/licenses/LGPL-2.1.txt $dir/licenses/LGPL-2.txt"
+expected="$expected $dir/licenses/gcc-runtime.txt $dir/licenses/mingw-w64.txt $dir/longdiv.exe "
 if [ "$listed" != "$expected" ]; then
   echo "the ZIP holds: $listed"
   echo "expected:      $expected"
@@ -47,6 +48,15 @@ for text in $(cd "$scratch" && find "$dir" -name '*.txt' | sort); do
     exit 1
   fi
 done
+# The licences themselves, not a Debian system's pointers to them.
+if grep -l /usr/share/ "$scratch/$dir"/licenses/*.txt; then
+  echo "these licences point to files that Windows has not"
+  exit 1
+fi
+grep -q "GCC RUNTIME LIBRARY EXCEPTION" "$scratch/$dir/licenses/gcc-runtime.txt" ||
+  { echo "gcc-runtime.txt lacks the GCC Runtime Library Exception"; exit 1; }
+grep -q "GNU GENERAL PUBLIC LICENSE" "$scratch/$dir/licenses/GPL-3.txt" ||
+  { echo "GPL-3.txt is not the GPL"; exit 1; }
 text=$scratch/$dir/OLVASSEL.txt
 grep -q "longdiv $version " "$text" || { echo "OLVASSEL.txt lacks the version"; exit 1; }
 

@@ -42,16 +42,48 @@ TEST(WineBatchTest, EveryFixtureGivesTheNativeBytes) {
   ASSERT_TRUE(WineRunSetUp());
   const std::vector<std::string> fixtures = Utf8Fixtures();
   ASSERT_FALSE(fixtures.empty());
+  // What is left after the empty line past the first read is looked at
+  // without waiting; wine cannot peek at a Unix pipe as Windows can at its
+  // own, so those fixtures come from the file.
+  const std::vector<std::string> fromFile = {
+      "empty_line_at_byte_4096", "many_crlfs_after_empty_line", "many_lfs_after_empty_line"};
   for (const std::string& name : fixtures) {
     SCOPED_TRACE(name);
     ProgramRun run;
-    run.input = ReadFileOrEmpty(std::string(LONGDIV_BATCH_FIXTURES) + "/" + name + ".in");
+    const std::string input = std::string(LONGDIV_BATCH_FIXTURES) + "/" + name + ".in";
+    if (std::find(fromFile.begin(), fromFile.end(), name) != fromFile.end()) {
+      run.in = {StreamKind::kPath, input};
+    } else {
+      run.input = ReadFileOrEmpty(input);
+    }
     const ProgramOutput native = RunNative(run);
     const ProgramOutput windows = RunUnderWine(run);
     EXPECT_EQ(windows.out, native.out);
     EXPECT_EQ(windows.err, native.err);
     EXPECT_EQ(windows.end, native.end);
   }
+}
+
+// A Windows pipe can be peeked at: through cmd's own pipe, the input left
+// after an empty line past the first read is found, as natively.
+TEST(WineBatchTest, InputLeftThroughAWindowsPipe) {
+  ASSERT_TRUE(WineRunSetUp());
+  const auto windowsPath = [](std::string path) {
+    std::replace(path.begin(), path.end(), '/', '\\');
+    return "Z:" + path;
+  };
+  const std::string fixture = std::string(LONGDIV_BATCH_FIXTURES) + "/empty_line_at_byte_4096";
+  ProgramRun run;
+  run.program = LONGDIV_WINE;
+  run.args = {
+      "cmd", "/c",
+      "type " + windowsPath(fixture + ".in") + " | " + windowsPath(FromEnvironment("LONGDIV_EXE"))};
+  run.env = WineEnvironment({"LANG=C.UTF-8", "PATH=/usr/bin:/bin"});
+  run.timeout = std::chrono::seconds(30);
+  const ProgramOutput got = RunLongdiv(run);
+  EXPECT_EQ(got.out, ReadFileOrEmpty(fixture + ".out"));
+  EXPECT_EQ(got.err, ReadFileOrEmpty(fixture + ".err"));
+  EXPECT_EQ(got.end, ProgramEnd::Exited(1));
 }
 
 TEST(WineBatchTest, OptionsAsNatively) {
@@ -80,10 +112,10 @@ TEST(WineBatchTest, OptionsAsNatively) {
   EXPECT_EQ(windowsSteps.end, nativeSteps.end);
 
   for (const std::vector<std::string>& args : {std::vector<std::string>{"--frobnicate"},
-                                               {"--help", "--version"},
+                                               {"--lepesek", "--lepesek", "--bogus"},
                                                {"-"},
                                                {"x"},
-                                               {"--version", "--", "x"}}) {
+                                               {"--lepesek", "--", "x"}}) {
     ProgramRun refused;
     refused.args = args;
     const ProgramOutput native = RunNative(refused);
@@ -92,17 +124,22 @@ TEST(WineBatchTest, OptionsAsNatively) {
     EXPECT_EQ(windows.err, native.err);
     EXPECT_EQ(windows.end, ProgramEnd::Exited(2));
   }
-  // "--" ends the options.
-  ProgramRun ended;
-  ended.args = {"--version", "--"};
-  EXPECT_EQ(RunUnderWine(ended).out, got.out);
+  // "--" ends the options; --help and --version win wherever they stand.
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"--version", "--"},
+                                               {"--lepesek", "--version"},
+                                               {"--version", "--help", "x"}}) {
+    ProgramRun answered;
+    answered.args = args;
+    EXPECT_EQ(RunUnderWine(answered).out, got.out);
+  }
 
-  // Each character that is not printable ASCII is one "?", as Windows
+  // A refused argument is shown as UTF-8, a control as one "?", as Windows
   // hands the arguments over as characters, not bytes.
   ProgramRun foreign;
-  foreign.args = {"x\xC3\xA9\x1b"};
+  foreign.args = {"--x\xC3\xA9\xF0\x9F\x98\x80\x1b"};
   EXPECT_EQ(RunUnderWine(foreign).err,
-            "longdiv: ismeretlen kapcsol\xC3\xB3: x?? (l\xC3\xA1sd: longdiv --help)\n");
+            "longdiv: ismeretlen kapcsol\xC3\xB3: --x\xC3\xA9\xF0\x9F\x98\x80? (l\xC3\xA1sd: "
+            "longdiv --help)\n");
 }
 
 // A failed read or write is never taken for the end or for success: one

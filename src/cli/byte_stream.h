@@ -1,5 +1,5 @@
-// A stream of bytes as batch use needs one: the platform hands it standard
-// input, output and error in this form.
+// A stream of bytes as batch use and the command line need one: the platform
+// hands them standard input, output and error in this form.
 #pragma once
 
 #include <cstddef>
@@ -15,6 +15,10 @@ class ByteStream {
   // Some bytes into out, waiting for at least one: how many, 0 at the end of
   // the stream, -1 on a failure.
   virtual std::ptrdiff_t ReadSome(std::span<unsigned char> out) = 0;
+  // Some of the bytes that are there already, never waiting: a file's up to
+  // its end, a pipe's or a terminal's only those written so far. How many,
+  // 0 where none is there (or at the end), -1 on a failure.
+  virtual std::ptrdiff_t ReadReady(std::span<unsigned char> out) = 0;
   // All of bytes, or false on a failure.
   virtual bool WriteAll(std::string_view bytes) = 0;
 

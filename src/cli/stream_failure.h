@@ -2,7 +2,7 @@
 // standard error and its own exit code, never the end of input or success.
 #pragma once
 
-#include "batch/byte_stream.h"
+#include "cli/byte_stream.h"
 #include "text/code_page.h"
 #include "vt/glyph_table.h"
 

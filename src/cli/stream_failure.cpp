@@ -1,4 +1,4 @@
-#include "batch/stream_failure.h"
+#include "cli/stream_failure.h"
 
 #include "text/bounded_buffer.h"
 
@@ -7,8 +7,7 @@ namespace longdiv {
 void ReportStreamFailure(const ByteStream& failed, ByteStream& err, const GlyphTable& glyphs) {
   BoundedBuffer<1024> line;
   line.Append("longdiv: ");
-  const ShortText& name = failed.Name();
-  for (int i = 1; i <= name.Length(); ++i) line.Append(glyphs[name.At(i)]);
+  AppendGlyphs(line, glyphs, failed.Name().View());
   line.Append(": ");
   // The system's own text, but no control byte of it reaches a terminal.
   for (const char c : failed.FailureReason()) {

@@ -1,0 +1,167 @@
+#include "cli/command_line.h"
+
+#include <utility>
+
+#include "cli/stream_failure.h"
+#include "text/code_page.h"
+
+namespace longdiv {
+namespace {
+
+constexpr ShortText kUsageHead[] = {
+    codepage::Text("Használat: longdiv [--lepesek | --help | --version]"),
+    codepage::Text("Hosszú osztás, ahogy kézzel írjuk, 80x25-ös szöveges képernyőn."),
+    codepage::Text("Tizedes osztandónál (pl. 12,6:3 vagy 0.75:3) a vessző a hányadosba kerül,"),
+    codepage::Text("amikor az osztás odaér, és a tizedesjegyek attól számítanak; más osztandót"),
+    codepage::Text("(betűk, két vessző, negatív szám) karakterenként dolgoz fel."),
+};
+constexpr ShortText kUsageTail[] = {
+    codepage::Text("--lepesek: szöveges kimenetnél minden osztás képe után a lépései is,"),
+    codepage::Text("számozott mondatokban."),
+    codepage::Text("A sorokat is üres sor zárja le; ha utána még van beolvasott bemenet, jelzi."),
+    codepage::Text("Kilépési kód: 0 rendben, 1 ha volt elutasított vagy kimaradt sor,"),
+    codepage::Text("2 hibás kapcsoló, 3 olvasási vagy írási hiba, 255 Ctrl-C."),
+};
+constexpr ShortText kVersion = codepage::Text("longdiv " LONGDIV_VERSION " változat");
+constexpr ShortText kUnknownOption = codepage::Text("longdiv: ismeretlen kapcsoló: ");
+constexpr ShortText kOperand = codepage::Text("longdiv: fölösleges argumentum: ");
+constexpr ShortText kSeeHelp = codepage::Text(" (lásd: longdiv --help)");
+constexpr int kRefusedExit = 2;
+
+using Message = BoundedBuffer<4096>;
+
+// The exit code once the message is out: the one given, or that of a failed write.
+int Send(ByteStream& to, ByteStream& err, const GlyphTable& glyphs, const Message& message,
+         int code) {
+  if (to.WriteAll(message.View())) return code;
+  ReportStreamFailure(to, err, glyphs);
+  return kStreamFailureExit;
+}
+
+int Refuse(ByteStream& err, const GlyphTable& glyphs, const ShortText& why,
+           const ShownArgument& argument) {
+  Message message;
+  AppendGlyphs(message, glyphs, why.View());
+  message.Append(argument.View());
+  AppendGlyphs(message, glyphs, kSeeHelp.View());
+  message.Append("\n");
+  return Send(err, err, glyphs, message, kRefusedExit);
+}
+
+void AppendLines(Message& message, const GlyphTable& glyphs, std::span<const ShortText> lines) {
+  for (const ShortText& line : lines) {
+    AppendGlyphs(message, glyphs, line.View());
+    message.Append("\n");
+  }
+}
+
+// A shown argument is the argument itself wherever it could be an option:
+// those are printable ASCII and short.
+bool Is(const ShownArgument& argument, std::string_view option) {
+  return argument.View() == option;
+}
+
+// What is not an option is an operand, of which the program takes none; "-"
+// alone is one, as in every POSIX tool.
+bool LooksLikeOption(const ShownArgument& argument) {
+  return argument.View().starts_with('-') && argument.View() != "-";
+}
+
+int Answer(const ShownArgument& option, std::span<const ShortText> platformUsage, ByteStream& out,
+           ByteStream& err, const GlyphTable& glyphs) {
+  Message message;
+  if (Is(option, "--help")) {
+    AppendLines(message, glyphs, kUsageHead);
+    AppendLines(message, glyphs, platformUsage);
+    AppendLines(message, glyphs, kUsageTail);
+  } else {
+    AppendLines(message, glyphs, std::span(&kVersion, 1));
+  }
+  return Send(out, err, glyphs, message, 0);
+}
+
+// The length of a UTF-8 character from its lead byte and the range its
+// second byte must fall in (none for overlong forms and surrogates); 0 for
+// a byte that cannot lead.
+struct Utf8Lead {
+  std::size_t size;
+  unsigned char low = 0x80;
+  unsigned char high = 0xBF;
+};
+
+Utf8Lead LeadOf(unsigned char lead) {
+  if (lead < 0x80) return {1};
+  if (lead >= 0xC2 && lead <= 0xDF) return {2};
+  if (lead == 0xE0) return {3, 0xA0};
+  if (lead == 0xED) return {3, 0x80, 0x9F};
+  if (lead >= 0xE1 && lead <= 0xEF) return {3};
+  if (lead == 0xF0) return {4, 0x90};
+  if (lead == 0xF4) return {4, 0x80, 0x8F};
+  if (lead >= 0xF1 && lead <= 0xF3) return {4};
+  return {0};
+}
+
+// The code point of the whole character at the start of utf8, with its
+// size; size 0 where it is broken.
+std::pair<char32_t, std::size_t> DecodeUtf8(std::string_view utf8) {
+  const auto lead = static_cast<unsigned char>(utf8[0]);
+  const Utf8Lead form = LeadOf(lead);
+  if (form.size == 0 || form.size > utf8.size()) return {0, 0};
+  if (form.size == 1) return {lead, 1};
+  char32_t cp = lead & (0x7F >> form.size);
+  for (std::size_t i = 1; i < form.size; ++i) {
+    const auto next = static_cast<unsigned char>(utf8[i]);
+    const unsigned char low = i == 1 ? form.low : 0x80;
+    const unsigned char high = i == 1 ? form.high : 0xBF;
+    if (next < low || next > high) return {0, 0};
+    cp = (cp << 6) | (next & 0x3F);
+  }
+  return {cp, form.size};
+}
+
+}  // namespace
+
+bool ShownArgument::Add(char32_t c, std::string_view bytes) {
+  if (count_ == kMostCharacters) {
+    text_.Append("...");
+    ++count_;
+  }
+  if (count_ > kMostCharacters) return false;
+  const bool shown = !bytes.empty() && bytes.size() <= kMostCharacterBytes && !IsControl(c);
+  text_.Append(shown ? bytes : std::string_view("?"));
+  ++count_;
+  return true;
+}
+
+void ShownArgument::AddUtf8(std::string_view utf8) {
+  while (!utf8.empty()) {
+    const auto [cp, size] = DecodeUtf8(utf8);
+    if (!Add(cp, utf8.substr(0, size))) return;
+    utf8.remove_prefix(size == 0 ? 1 : size);
+  }
+}
+
+int HandleArguments(std::span<const ShownArgument> arguments,
+                    std::span<const ShortText> platformUsage, ByteStream& out, ByteStream& err,
+                    const GlyphTable& glyphs, bool& tellSteps) {
+  tellSteps = false;
+  std::size_t end = 0;  // the "--", or the count
+  while (end < arguments.size() && !Is(arguments[end], "--")) ++end;
+  const std::span<const ShownArgument> options = arguments.first(end);
+  for (const ShownArgument& option : options) {
+    if (Is(option, "--help") || Is(option, "--version")) {
+      return Answer(option, platformUsage, out, err, glyphs);
+    }
+  }
+  for (const ShownArgument& option : options) {
+    if (Is(option, "--lepesek")) {
+      tellSteps = true;
+    } else {
+      return Refuse(err, glyphs, LooksLikeOption(option) ? kUnknownOption : kOperand, option);
+    }
+  }
+  if (end + 1 < arguments.size()) return Refuse(err, glyphs, kOperand, arguments[end + 1]);
+  return -1;
+}
+
+}  // namespace longdiv

@@ -1,0 +1,34 @@
+// What the start-ups of the terminal program and of the Windows exe share:
+// the command line answered, then the calculator in batch use or on the
+// platform's own screen device.
+#pragma once
+
+#include <span>
+
+#include "cli/byte_stream.h"
+#include "cli/command_line.h"
+#include "console/device.h"
+#include "text/short_text.h"
+#include "vt/glyph_table.h"
+#include "vt/key_decoder.h"
+
+namespace longdiv {
+
+// What a start-up hands over: its streams, its character set and its own
+// device for a screen.
+struct Platform {
+  ByteStream& in;
+  ByteStream& out;
+  ByteStream& err;
+  const GlyphTable& glyphs;          // the output's character set
+  const KeyDecoder& decoder;         // what batch lines' bytes stand for
+  std::span<const ShortText> usage;  // the help's lines on use there
+  bool batch;                        // standard input or output is no screen to draw on
+  Device& (*screen)();               // the platform's device, made only where it runs
+};
+
+// The exit code of the command line where it ends the program (--help, a
+// refused argument); else the calculator runs and this never returns.
+int Start(std::span<const ShownArgument> arguments, const Platform& platform);
+
+}  // namespace longdiv

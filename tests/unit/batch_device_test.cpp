@@ -1,0 +1,158 @@
+// Batch use in memory: the calculator on the batch device, its input handed
+// out in chosen pieces, so that line ends at a read's boundary, a line across
+// the device's 512-byte piece and failures mid-line are each a case.
+#include "batch/batch_device.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "calc/division_state.h"
+#include "calc/main_cycle.h"
+#include "cli/stream_failure.h"
+#include "console/console.h"
+#include "support/memory_stream.h"
+#include "vt/glyph_table.h"
+#include "vt/key_decoder.h"
+
+namespace longdiv::testing {
+namespace {
+
+// Thrown by the device's way out, so that a case ends without the process.
+struct BatchEnd {
+  int code;
+};
+
+constexpr std::size_t kNone = MemoryStream::kNever;
+
+struct BatchCase {
+  const char* name;
+  std::vector<std::string> pieces;
+  bool steps;
+  std::string out;
+  std::string err;
+  int exit;
+  std::size_t failReadAt = kNone;     // the read of this piece fails
+  std::size_t sentLaterFrom = kNone;  // a writer sends these pieces only later
+  bool outFails = false;
+};
+
+void PrintTo(const BatchCase& c, std::ostream* out) { *out << c.name; }
+
+const std::string kOneEighth = "1:8=0,125\n10\n 20\n  40\n   0\n\n";
+const std::string kSeven = "7:7=1\n0\n\n";
+const std::string kEmptyLineSkips =
+    ". sor: \xC3\xBCres sor, a tov\xC3\xA1"
+    "bbi bemenet kimaradt\n";
+
+std::string Skipped(int line) { return "longdiv: " + std::to_string(line) + kEmptyLineSkips; }
+
+const BatchCase kCases[] = {
+    {"CrLfSplitAcrossReads", {"1:8\r", "\n7:7\r\n"}, false, kOneEighth + kSeven, "", 0},
+    {"EmptyCrLfLineSplitThenInput", {"1:8\r\n\r", "\n7:7\n"}, false, kOneEighth, Skipped(2), 1},
+    {"EmptyCrLfLineSplitThenLineEnds", {"1:8\r\n\r", "\n\r\n"}, false, kOneEighth, "", 0},
+    // 510 Tabs, which the line ignores, then the division across the device's
+    // 512-byte piece, and across a read too.
+    {"LineAcrossThePiece", {std::string(510, '\t') + "7:7\n"}, false, kSeven, "", 0},
+    {"LineAcrossPieceAndRead",
+     {std::string(511, '\t') + "7", ":7\n1:8"},
+     false,
+     kSeven + kOneEighth,
+     "",
+     0},
+    {"InputLeftAtReadEnd", {"1:8\n\n", "7:7\n"}, false, kOneEighth, Skipped(2), 1},
+    {"InputLeftAfterManyLineEnds",
+     {"1:8\n\n", std::string(5000, '\n'), "7:7"},
+     false,
+     kOneEighth,
+     Skipped(2),
+     1},
+    {"IgnoredKeysAfterEmptyLine", {"1:8\n\n", "\t\n\x1b[A\r\n", "\n"}, false, kOneEighth, "", 0},
+    {"EditedToNothingAfterEmptyLine", {"1:8\n\n7\b\n"}, false, kOneEighth, "", 0},
+    {"CtrlZAtTheEnd", {"1:8\n\n\x1a"}, false, kOneEighth, "", 0},
+    {"CtrlZThenInput", {"1:8\n\n\x1a\n", "7:7\n"}, false, kOneEighth, Skipped(2), 1},
+    {"CtrlCAfterEmptyLine", {"1:8\n\n\x03"}, false, kOneEighth, Skipped(2), 1},
+    // What a writer has not sent yet cannot be looked at without waiting.
+    {"SentLaterIsNotLookedAt", {"1:8\n\n", "7:7\n"}, false, kOneEighth, "", 0, kNone, 1},
+    {"CtrlCInALine",
+     {"1:8\n12\x03", "3\n7:7\n"},
+     false,
+     kOneEighth,
+     "longdiv: 2. sor: Ctrl-C, a tov\xC3\xA1"
+     "bbi bemenet kimaradt\n",
+     255},
+    {"ReadFailsMidLine",
+     {"1:8\n17", ":19\n"},
+     false,
+     kOneEighth,
+     "longdiv: szabv\xC3\xA1nyos bemenet: test failure\n",
+     3,
+     1},
+    {"ReadFailsWhileLooking",
+     {"1:8\n\n", "7:7\n"},
+     false,
+     kOneEighth,
+     "longdiv: szabv\xC3\xA1nyos bemenet: test failure\n",
+     3,
+     1},
+    {"WriteFails",
+     {"1:8\n"},
+     false,
+     "",
+     "longdiv: szabv\xC3\xA1nyos kimenet: test failure\n",
+     3,
+     kNone,
+     kNone,
+     true},
+    {"StepsOn",
+     {"7:", "7\n"},
+     true,
+     kSeven +
+         "1. 7:7: az osztand\xC3\xB3 7, az oszt\xC3\xB3 7; a k\xC3\xA9rt tizedesjegyek "
+         "sz\xC3\xA1ma 15.\n"
+         "2. 7-ben a 7 megvan 1-szer: 1 \xC3\x97 7 = 7, a marad\xC3\xA9k 0.\n"
+         "3. Elfogytak az osztand\xC3\xB3 jegyei, \xC3\xA9s a marad\xC3\xA9k 0: az oszt\xC3\xA1s "
+         "marad\xC3\xA9k n\xC3\xA9lk\xC3\xBCl v\xC3\xA9get \xC3\xA9rt.\n"
+         "4. Eredm\xC3\xA9ny: 7:7=1\n\n",
+     "",
+     0},
+};
+
+class BatchInMemory : public ::testing::TestWithParam<BatchCase> {};
+
+TEST_P(BatchInMemory, OutputErrorsAndExit) {
+  const BatchCase& c = GetParam();
+  MemoryStream in(kStdinName, c.pieces);
+  MemoryStream out(kStdoutName);
+  MemoryStream err(kStderrName);
+  in.FailReadAt(c.failReadAt);
+  in.SendLaterFrom(c.sentLaterFrom);
+  if (c.outFails) out.FailWrites();
+  static const GlyphTable glyphs = GlyphTable::Utf8();
+  const KeyDecoder decoder;
+  auto batch = std::make_unique<BatchDevice>(in, out, err, glyphs, decoder,
+                                             [](int code) { throw BatchEnd{code}; });
+  if (c.steps) batch->TellSteps();
+  ResetToStart();
+  AttachConsole(*batch);
+  int code = -1;
+  try {
+    RunProgram();
+  } catch (const BatchEnd& end) {
+    code = end.code;
+  }
+  EXPECT_EQ(out.Written(), c.out);
+  EXPECT_EQ(err.Written(), c.err);
+  EXPECT_EQ(code, c.exit);
+}
+
+INSTANTIATE_TEST_SUITE_P(Batch, BatchInMemory, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<BatchCase>& param) {
+                           return std::string(param.param.name);
+                         });
+
+}  // namespace
+}  // namespace longdiv::testing
