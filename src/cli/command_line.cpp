@@ -18,7 +18,7 @@ constexpr ShortText kUsageHead[] = {
 constexpr ShortText kUsageTail[] = {
     codepage::Text("--lepesek: szöveges kimenetnél minden osztás képe után a lépései is,"),
     codepage::Text("számozott mondatokban."),
-    codepage::Text("--gyakorlas: terminálon gyakorlás: Ön végzi el az osztást, a program minden"),
+    codepage::Text("--gyakorlas: gyakorlás a képernyőn: Ön végzi el az osztást, a program minden"),
     codepage::Text("jegyét ellenőrzi (\"u\", \"u2\", \"u3\": véletlen feladat)."),
     codepage::Text("A sorokat is üres sor zárja le; ha utána még van beolvasott bemenet, jelzi."),
     codepage::Text("Kilépési kód: 0 rendben, 1 ha volt elutasított vagy kimaradt sor,"),
