@@ -136,6 +136,8 @@
   }
 
   let host = null;
+  // Practice or the calculator: the mode button starts the other afresh.
+  let practice = false;
   function start() {
     endedLine.hidden = true;
     term.reset();
@@ -143,6 +145,8 @@
     announced = [];
     const thisHost = createLongdivHost({
       write(bytes) {
+        // A module left behind by the mode button may still wake from a pause.
+        if (host !== thisHost) return;
         writesInFlight++;
         term.write(bytes, () => {
           times.lastParsed = performance.now();
@@ -156,18 +160,19 @@
       sleep: (milliseconds) => new Promise((resolve) => setTimeout(resolve, milliseconds)),
       tone: (hertz) => sound.tone(hertz),
       ended() {
+        if (host !== thisHost) return;
         sound.tone(0);
-        if (host === thisHost) host = null;
+        host = null;
         term.write('', () => {
           announce();
           endedLine.hidden = false;
         });
       },
-      waiting: announceWhenParsed,
-      steps: (list) => stepsPanel.show(list),
+      waiting: () => host === thisHost && announceWhenParsed(),
+      steps: (list) => host === thisHost && stepsPanel.show(list),
     });
     host = thisHost;
-    startLongdiv(thisHost).catch(() => {
+    startLongdiv(thisHost, practice ? ['--gyakorlas'] : undefined).catch(() => {
       document.getElementById('failed').hidden = false;
     });
   }
@@ -188,6 +193,15 @@
       term.focus();
     });
   }
+  const mode = document.getElementById('mode');
+  mode.addEventListener('click', () => {
+    practice = !practice;
+    mode.textContent = practice ? 'Számológép' : 'Gyakorlás';
+    host = null;
+    sound.tone(0);
+    start();
+    term.focus();
+  });
   document.getElementById('restart').addEventListener('click', () => {
     if (!host) start();
     term.focus();
