@@ -85,6 +85,10 @@
       tone(hertz) {
         hooks.tone(hertz);
       },
+      // Words for the screen reader (UTF-8 bytes), said with the next screen.
+      say(bytes) {
+        (hooks.say || function () {})(new TextDecoder().decode(bytes));
+      },
       steps(bytes) {
         const list = parseSteps(bytes);
         stepsShown = list.length > 0;

@@ -114,6 +114,8 @@
   // The text of the screen, blank rows left out, read out whenever the
   // program waits with more on screen than the line being typed changed.
   let announced = [];
+  // What the program asked to be said (practice's "Jó." and hints), first.
+  let said = [];
   function announce() {
     const buffer = term.buffer.active;
     const rows = [];
@@ -122,7 +124,8 @@
     const changed = rows.some((row, y) => y !== cursorRow && row !== (announced[y] || ''));
     if (!changed) return;
     announced = rows;
-    const text = rows.filter((row) => row.trim() !== '');
+    const text = said.concat(rows.filter((row) => row.trim() !== ''));
+    said = [];
     reader.textContent = text.concat(stepsPanel.spoken() || []).join('\n');
   }
 
@@ -170,6 +173,7 @@
       },
       waiting: () => host === thisHost && announceWhenParsed(),
       steps: (list) => host === thisHost && stepsPanel.show(list),
+      say: (text) => host === thisHost && said.push(text),
     });
     host = thisHost;
     startLongdiv(thisHost, practice ? ['--gyakorlas'] : undefined).catch(() => {

@@ -17,6 +17,7 @@ constexpr ShortText kExit = codepage::Text("Kiléphet, ha nem ír be semmit!");
 constexpr ShortText kInput = codepage::Text("Feladat>>");
 constexpr ShortText kRefused =
     codepage::Text("Ez az osztás nem gyakorolható: csak számjegyek, és legfeljebb 21 sor.");
+constexpr ShortText kRight = codepage::Text("Jó.");
 constexpr ShortText kAskQuotient = codepage::Text("Írja be a hányados következő jegyét!");
 constexpr ShortText kAskRemainder = codepage::Text("Írja be a maradékot, és nyomja meg az Entert!");
 constexpr ShortText kTooBig = codepage::Text("Túl nagy: ");
@@ -73,6 +74,7 @@ std::string PromptRow(int row, unsigned char sign) {
 }
 
 std::string RefusedText() { return std::string(kRefused.View()); }
+std::string Right() { return std::string(kRight.View()); }
 std::string AskQuotient() { return std::string(kAskQuotient.View()); }
 std::string AskRemainder() { return std::string(kAskRemainder.View()); }
 

@@ -13,6 +13,8 @@ namespace longdiv::practice {
 std::string PromptRow(int row, unsigned char sign);
 std::string RefusedText();
 
+// A right answer, for the screen reader.
+std::string Right();
 std::string AskQuotient();
 std::string AskRemainder();
 

@@ -99,11 +99,20 @@ class Walk {
   bool Missed(const WorkCell& cell, const std::string& hint) {
     if (++misses_ < 2) {
       ShowHint(hint);
+      Announce(hint);
       return false;
     }
     PutRed(cell);
-    ShowHint(SecondMissHint(cell, sentences_, hint));
+    const std::string sentence = SecondMissHint(cell, sentences_, hint);
+    ShowHint(sentence);
+    Announce(sentence);
     return true;
+  }
+
+  static void Good(const WorkCell& cell) {
+    ClearHint();
+    Put(cell);
+    Announce(Right());
   }
 
   std::string CharacterHint(const WorkCell& cell, unsigned char c) const {
@@ -125,8 +134,7 @@ class Walk {
                              ? IsComma(c)
                              : static_cast<char>(c) == cell.text.front();
       if (right) {
-        ClearHint();
-        Put(cell);
+        Good(cell);
         return misses_ == 0 ? Answer::FirstTry : Answer::Later;
       }
       if (Missed(cell, CharacterHint(cell, c))) return Answer::Later;
@@ -169,8 +177,7 @@ class Walk {
         Erase(cell, typed.size());
         typed.clear();
         if (right) {
-          ClearHint();
-          Put(cell);
+          Good(cell);
           return misses_ == 0 ? Answer::FirstTry : Answer::Later;
         }
         if (Missed(cell, WrongRemainder(step.quotient, task_.divisor, step.partial))) {

@@ -24,6 +24,9 @@ EM_ASYNC_JS(void, longdiv_host_sleep, (int milliseconds), {
 EM_JS(void, longdiv_host_steps, (const char* bytes, int size), {
   Module["host"].steps(HEAPU8.slice(bytes, bytes + size));
 });
+EM_JS(void, longdiv_host_say, (const char* bytes, int size), {
+  Module["host"].say(HEAPU8.slice(bytes, bytes + size));
+});
 EM_JS(void, longdiv_host_tone, (int hertz), {
   Module["host"].tone(hertz);
 });
@@ -49,6 +52,8 @@ void TakeChunk(unsigned char* to, std::size_t count) {
 void WaitForChunk() { longdiv_host_wait_for_chunk(); }
 
 void Sleep(std::uint16_t milliseconds) { longdiv_host_sleep(milliseconds); }
+
+void Say(std::string_view utf8) { longdiv_host_say(utf8.data(), static_cast<int>(utf8.size())); }
 
 void Steps(std::string_view lines) {
   longdiv_host_steps(lines.data(), static_cast<int>(lines.size()));

@@ -21,6 +21,8 @@ void WaitForChunk();
 void Sleep(std::uint16_t milliseconds);
 // A division's steps for the page: one line a sentence (see WebSteps).
 void Steps(std::string_view lines);
+// Words for the screen reader, in UTF-8, said with the screen at the next wait.
+void Say(std::string_view utf8);
 // 0 silences it.
 void Tone(std::uint16_t hertz);
 // The program has ended with this code: the page offers a restart, with a

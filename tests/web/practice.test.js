@@ -24,9 +24,13 @@ test('the Gyakorlás button starts practice, and Számológép goes back', async
   await page.keyboard.type('2');
   await page.keyboard.press('Enter');
   await waitForRow(page, 24, 'starts', 'Nem jó. Visszaszorzunk: 0-szor 3 az 0;');
-  await page.waitForFunction(() => document.getElementById('reader').textContent.includes('Nem jó.'));
+  // The screen reader hears the check first, then the screen.
+  const readerStarts = (text) =>
+    page.waitForFunction((want) => document.getElementById('reader').textContent.startsWith(want), {}, text);
+  await readerStarts('Nem jó. Visszaszorzunk');
   await page.keyboard.type('1');
   await page.keyboard.press('Enter');
+  await readerStarts('Jó.\n1,6:3=0');
   // The comma from the touch keys.
   await page.click('#keys button[data-key=","]');
   await page.keyboard.type('51');
