@@ -61,36 +61,13 @@ bool SplitAndTestDivisor() {
 
 // The prompt, repeated until a line can be divided.
 void PromptForDivision() {
-  DivisionStateRecord& s = DivisionState;
   for (;;) {
     ClearScreen();
-    s.DividendText = kZero;
-    s.DivisorText = kZero;
     WritePrompt();
-    s.InputLine = ReadLine();
-    if (s.InputLine.Empty()) ExitProgram(0);
-    const unsigned char first = UpperCaseChar(s.InputLine.At(1));
-    bool dialog = true;
-    if (first == 'T') {
-      AskDecimalPlaces();
-    } else if (first == DivisionSign) {
-      AskDivisionSign();
-    } else {
-      dialog = false;
-    }
-    const bool warned = SplitAndTestDivisor();
-    if (WholeOfText(s.DivisorText) > 0 && PositionOf(DivisionSign, s.InputLine) > 0) return;
-    if (!dialog) ReportRefusal(s.InputLine, warned ? kWarning : ShortText{});
+    DivisionState.InputLine = ReadLine();
+    if (DivisionState.InputLine.Empty()) ExitProgram(0);
+    if (TakeTypedLine()) return;
   }
-}
-
-void HandOver() {
-  DivisionStateRecord& s = DivisionState;
-  ClearScreen();
-  WriteText(s.InputLine);
-  WriteChar('=');
-  s.QuotientCol = CursorColumn();
-  s.QuotientRow = CursorRow();
 }
 
 void ShowClosing() {
@@ -107,6 +84,34 @@ void ShowClosing() {
 }
 
 }  // namespace
+
+bool TakeTypedLine() {
+  DivisionStateRecord& s = DivisionState;
+  s.DividendText = kZero;
+  s.DivisorText = kZero;
+  const unsigned char first = UpperCaseChar(s.InputLine.At(1));
+  bool dialog = true;
+  if (first == 'T') {
+    AskDecimalPlaces();
+  } else if (first == DivisionSign) {
+    AskDivisionSign();
+  } else {
+    dialog = false;
+  }
+  const bool warned = SplitAndTestDivisor();
+  if (WholeOfText(s.DivisorText) > 0 && PositionOf(DivisionSign, s.InputLine) > 0) return true;
+  if (!dialog) ReportRefusal(s.InputLine, warned ? kWarning : ShortText{});
+  return false;
+}
+
+void HandOver() {
+  DivisionStateRecord& s = DivisionState;
+  ClearScreen();
+  WriteText(s.InputLine);
+  WriteChar('=');
+  s.QuotientCol = CursorColumn();
+  s.QuotientRow = CursorRow();
+}
 
 void ShowDivisorWarning() {
   MoveCursor(kWarningColumn, kWarningRow);

@@ -9,7 +9,7 @@ namespace longdiv {
 namespace {
 
 constexpr ShortText kUsageHead[] = {
-    codepage::Text("Használat: longdiv [--lepesek | --help | --version]"),
+    codepage::Text("Használat: longdiv [--lepesek | --gyakorlas | --help | --version]"),
     codepage::Text("Írásbeli osztás, ahogy kézzel írjuk, 80x25-ös szöveges képernyőn."),
     codepage::Text("Tizedes osztandónál (pl. 12,6:3 vagy 0.75:3) a vessző a hányadosba kerül,"),
     codepage::Text("amikor az osztás odaér, és a tizedesjegyek attól számítanak; más osztandót"),
@@ -18,6 +18,8 @@ constexpr ShortText kUsageHead[] = {
 constexpr ShortText kUsageTail[] = {
     codepage::Text("--lepesek: szöveges kimenetnél minden osztás képe után a lépései is,"),
     codepage::Text("számozott mondatokban."),
+    codepage::Text("--gyakorlas: gyakorlás a képernyőn: Ön végzi el az osztást, a program minden"),
+    codepage::Text("jegyét ellenőrzi (\"u\", \"u2\", \"u3\": véletlen feladat)."),
     codepage::Text("A sorokat is üres sor zárja le; ha utána még van beolvasott bemenet, jelzi."),
     codepage::Text("Kilépési kód: 0 rendben, 1 ha volt elutasított vagy kimaradt sor,"),
     codepage::Text("2 hibás kapcsoló, 3 olvasási vagy írási hiba, 255 Ctrl-C."),
@@ -25,6 +27,8 @@ constexpr ShortText kUsageTail[] = {
 constexpr ShortText kVersion = codepage::Text("longdiv " LONGDIV_VERSION " változat");
 constexpr ShortText kUnknownOption = codepage::Text("longdiv: ismeretlen kapcsoló: ");
 constexpr ShortText kOperand = codepage::Text("longdiv: fölösleges argumentum: ");
+constexpr ShortText kNotTogether =
+    codepage::Text("longdiv: a --lepesek és a --gyakorlas együtt nem használható: ");
 constexpr ShortText kSeeHelp = codepage::Text(" (lásd: longdiv --help)");
 constexpr int kRefusedExit = 2;
 
@@ -143,8 +147,9 @@ void ShownArgument::AddUtf8(std::string_view utf8) {
 
 int HandleArguments(std::span<const ShownArgument> arguments,
                     std::span<const ShortText> platformUsage, ByteStream& out, ByteStream& err,
-                    const GlyphTable& glyphs, bool& tellSteps) {
+                    const GlyphTable& glyphs, bool& tellSteps, bool& practice) {
   tellSteps = false;
+  practice = false;
   std::size_t end = 0;  // the "--", or the count
   while (end < arguments.size() && !Is(arguments[end], "--")) ++end;
   const std::span<const ShownArgument> options = arguments.first(end);
@@ -154,8 +159,9 @@ int HandleArguments(std::span<const ShownArgument> arguments,
     }
   }
   for (const ShownArgument& option : options) {
-    if (Is(option, "--lepesek")) {
-      tellSteps = true;
+    if (Is(option, "--lepesek") || Is(option, "--gyakorlas")) {
+      (Is(option, "--lepesek") ? tellSteps : practice) = true;
+      if (tellSteps && practice) return Refuse(err, glyphs, kNotTogether, option);
     } else {
       return Refuse(err, glyphs, LooksLikeOption(option) ? kUnknownOption : kOperand, option);
     }

@@ -1,6 +1,6 @@
 // The command line, the same on every platform: --help and --version, which
-// win wherever they stand before "--", --lepesek (twice is once), and
-// nothing else. Its messages are built whole and written at once, so that
+// win wherever they stand before "--", --lepesek (twice is once),
+// --gyakorlas, and nothing else. Its messages are built whole and written at once, so that
 // their lines never interleave with another writer's.
 #pragma once
 
@@ -40,9 +40,10 @@ class ShownArgument {
 // naming the first argument refused and why, in the character set of glyphs. The help's middle
 // lines, on how the program is used there, are the platform's own. The exit code, or -1 where the
 // calculator is to run; tellSteps is set where --lepesek asks for the steps
-// in words after each division's screen.
+// in words after each division's screen, practice where --gyakorlas asks
+// for practice (never both).
 int HandleArguments(std::span<const ShownArgument> arguments,
                     std::span<const ShortText> platformUsage, ByteStream& out, ByteStream& err,
-                    const GlyphTable& glyphs, bool& tellSteps);
+                    const GlyphTable& glyphs, bool& tellSteps, bool& practice);
 
 }  // namespace longdiv

@@ -169,6 +169,8 @@ void ReportRefusal(const ShortText& line, const ShortText& warning) {
   console.device->Refused(line, warning);
 }
 
+void Announce(std::string_view text) { console.device->Announce(text); }
+
 const Screen& ConsoleScreen() { return console.screen; }
 
 }  // namespace longdiv

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "console/device.h"
 #include "console/screen.h"
@@ -41,6 +42,9 @@ bool Unattended();
 void PublishScreen();
 // A line that was not taken, with the warning it brought (or an empty text).
 void ReportRefusal(const ShortText& line, const ShortText& warning);
+
+// Words for a screen reader, where the device has one: "Jó." for a right answer.
+void Announce(std::string_view text);
 
 // The screen model, for whatever mirrors or inspects it.
 const Screen& ConsoleScreen();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "console/key.h"
 #include "console/screen.h"
@@ -42,6 +43,9 @@ class Device {
   virtual void Publish(const Screen&) {}
   // warning is empty where the line was refused without one.
   virtual void Refused(const ShortText& /*line*/, const ShortText& /*warning*/) {}
+  // Words for a screen reader beyond what the screen shows (code page 852),
+  // said with the screen at the next wait; a device without one drops them.
+  virtual void Announce(std::string_view /*text*/) {}
 };
 
 }  // namespace longdiv

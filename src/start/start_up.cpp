@@ -1,19 +1,54 @@
 #include "start/start_up.h"
 
 #include <cstdlib>
+#include <random>
 
 #include "batch/batch_device.h"
 #include "calc/main_cycle.h"
+#include "cli/stream_failure.h"
 #include "console/console.h"
+#include "practice/practice.h"
+#include "text/bounded_buffer.h"
+#include "text/code_page.h"
 
 namespace longdiv {
+namespace {
+
+constexpr ShortText kPracticeOnScreen =
+    codepage::Text("longdiv: a --gyakorlas csak terminálon vagy konzolon használható.");
+constexpr int kRefusedExit = 2;
+
+// Another pupil, other tasks: the seed from the system's randomness.
+std::uint64_t FreshSeed() {
+  std::random_device device;
+  return (std::uint64_t{device()} << 32) ^ device();
+}
+
+// Batch use has no screen to practise on: one line on standard error.
+int RefusePractice(const Platform& platform) {
+  BoundedBuffer<256> message;
+  AppendGlyphs(message, platform.glyphs, kPracticeOnScreen.View());
+  message.Append("\n");
+  if (platform.err.WriteAll(message.View())) return kRefusedExit;
+  ReportStreamFailure(platform.err, platform.err, platform.glyphs);
+  return kStreamFailureExit;
+}
+
+}  // namespace
 
 int Start(std::span<const ShownArgument> arguments, const Platform& platform) {
   bool tellSteps = false;
+  bool practice = false;
   if (!arguments.empty()) {
     const int code = HandleArguments(arguments, platform.usage, platform.out, platform.err,
-                                     platform.glyphs, tellSteps);
+                                     platform.glyphs, tellSteps, practice);
     if (code >= 0) return code;
+  }
+  if (practice) {
+    // Practice is worked key by key on the screen: nothing to do with lines.
+    if (platform.batch) return RefusePractice(platform);
+    AttachConsole(platform.screen());
+    practice::RunPractice(FreshSeed());
   }
   if (platform.batch) {
     static BatchDevice batch(platform.in, platform.out, platform.err, platform.glyphs,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "web/web_host.h"
@@ -43,6 +44,12 @@ void WebDevice::Flush() {
   if (screen_ == nullptr) return;
   webhost::Write(output_.Render(*screen_));
   screen_ = nullptr;
+}
+
+void WebDevice::Announce(std::string_view text) {
+  std::string utf8;
+  for (const char c : text) utf8 += glyphs_[static_cast<unsigned char>(c)];
+  webhost::Say(utf8);
 }
 
 // The display catches up when the program waits or ends: one write per wait.

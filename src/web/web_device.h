@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "console/device.h"
 #include "vt/glyph_table.h"
@@ -30,6 +31,7 @@ class WebDevice final : public Device {
   void ToneOff() override;
   void DropKeys() override;
   [[noreturn]] void Exit(int code) override;
+  void Announce(std::string_view text) override;
 
  private:
   void TakeTyped(KeySink& sink);

@@ -27,6 +27,10 @@ EM_JS(void, longdiv_host_steps, (const char* bytes, int size), {
 EM_JS(void, longdiv_host_division, (const char* line, int size, int places), {
   Module["host"].division(HEAPU8.slice(line, line + size), places);
 });
+
+EM_JS(void, longdiv_host_say, (const char* bytes, int size), {
+  Module["host"].say(HEAPU8.slice(bytes, bytes + size));
+});
 EM_JS(void, longdiv_host_tone, (int hertz), {
   Module["host"].tone(hertz);
 });
@@ -52,6 +56,8 @@ void TakeChunk(unsigned char* to, std::size_t count) {
 void WaitForChunk() { longdiv_host_wait_for_chunk(); }
 
 void Sleep(std::uint16_t milliseconds) { longdiv_host_sleep(milliseconds); }
+
+void Say(std::string_view utf8) { longdiv_host_say(utf8.data(), static_cast<int>(utf8.size())); }
 
 void Steps(std::string_view lines) {
   longdiv_host_steps(lines.data(), static_cast<int>(lines.size()));

@@ -24,6 +24,9 @@ void Steps(std::string_view lines);
 // The division on screen, for the page's link to it: the typed line in
 // UTF-8 and the places it was worked to.
 void Division(std::string_view line, int places);
+
+// Words for the screen reader, in UTF-8, said with the screen at the next wait.
+void Say(std::string_view utf8);
 // 0 silences it.
 void Tone(std::uint16_t hertz);
 // The program has ended with this code: the page offers a restart, with a

@@ -100,6 +100,7 @@ TEST(CommandLine, HelpAndVersionWinWhereverTheyStand) {
       {{"--version", "x"}, version},
       {{"--help", "--", "--"}, help},
       {{"--lepesek", "--lepesek", "--version", "--"}, version},
+      {{"--lepesek", "--gyakorlas", "--help"}, help},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.args));
@@ -173,6 +174,10 @@ const BadArguments kBadArguments[] = {
     {"Empty", {""}, "", true},
     {"StepsAndUnknown", {"--lepesek", "--bogus"}, "--bogus"},
     {"StepsAndOperand", {"--lepesek", "--", "172:19"}, "172:19", true},
+    // Practice needs a screen, and is no place for the steps in words.
+    {"PracticeInBatchUse", {"--gyakorlas"}, ""},
+    {"StepsAndPractice", {"--lepesek", "--gyakorlas"}, ""},
+    {"PracticeAndSteps", {"--gyakorlas", "--lepesek"}, ""},
     {"OperandAfterDashDash", {"--", "172:19"}, "172:19", true},
     {"OptionAfterDashDash", {"--", "--help"}, "--help", true},
     {"UnknownBeforeDashDash", {"--bogus", "--"}, "--bogus"},

@@ -14,7 +14,8 @@
   // before, rows: the screen's rows as text at the last wait and now;
   // cursorRows: the cursor's rows then and now, from 0 (a line being typed
   // is heard by its own echo); how: {division} while a finished division
-  // waits for its key, {warning} while the program pauses on a warning.
+  // waits for its key, {warning} while the program pauses on a warning,
+  // {said} words the program asked to be said first.
   // Returns {text, urgent} or null.
   function speechFor(before, rows, cursorRows, how = {}) {
     const typed = cursorRows[0] === cursorRows[1] ? cursorRows[1] : -1;
@@ -58,7 +59,9 @@
         // Also a typed line's changes, so that only what comes after is news.
         before = rows;
         beforeCursor = cursorRow;
-        if (speech) say(speech.text, speech.urgent);
+        const said = how.said || [];
+        if (speech) say(said.concat(speech.text).join('\n'), speech.urgent);
+        else if (said.length > 0) say(said.join('\n'), false);
       },
       say: (text) => say(text, false),
       ended: () => say(ENDED, false),

@@ -51,9 +51,11 @@
   // A failure shows when the page starts the program.
   early.promise.catch(runTheRest);
 
-  // The first start takes the program compiled above, a restart a fresh one.
-  window.startLongdiv = function (host) {
-    if (!early) return createLongdiv({ host });
+  // The first start takes the program compiled above, a restart a fresh one,
+  // as does a start with arguments (practice), which a module reads as it is
+  // made.
+  window.startLongdiv = function (host, args) {
+    if (!early || args) return createLongdiv({ host, arguments: args || [] });
     const { promise } = early;
     early = null;
     module.host = host;

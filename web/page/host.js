@@ -90,6 +90,10 @@
       division(bytes, places) {
         divisionHook({ line: new TextDecoder().decode(bytes), places });
       },
+      // Words for the screen reader (UTF-8 bytes), said with the next screen.
+      say(bytes) {
+        (hooks.say || function () {})(new TextDecoder().decode(bytes));
+      },
       steps(bytes) {
         const list = parseSteps(bytes);
         stepsShown = list.length > 0;

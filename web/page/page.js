@@ -142,13 +142,16 @@
   // The screen as the program waits; the first pause after a start is the
   // title's, any later one a warning's.
   let titleShown = false;
+  // What the program asked to be said (practice's "Jó." and hints): first.
+  let said = [];
   function announce(kind) {
     const buffer = term.buffer.active;
     const rows = [];
     for (let y = 0; y < ROWS; y++) rows.push(buffer.getLine(y).translateToString(true));
     const warning = kind === 'pause' && titleShown;
     if (kind === 'pause') titleShown = true;
-    announcer.screen(rows, buffer.cursorY, { division: divisionShown, warning });
+    announcer.screen(rows, buffer.cursorY, { division: divisionShown, warning, said });
+    said = [];
   }
 
   // The announcement waits for the program's writes to be parsed; an empty
@@ -161,6 +164,8 @@
   }
 
   let host = null;
+  // Practice or the calculator: the mode button starts the other afresh.
+  let practice = false;
   function start() {
     endedLine.hidden = true;
     term.reset();
@@ -169,6 +174,8 @@
     titleShown = false;
     const thisHost = createLongdivHost({
       write(bytes) {
+        // A module left behind by the mode button may still wake from a pause.
+        if (host !== thisHost) return;
         writesInFlight++;
         term.write(bytes, () => {
           times.lastParsed = performance.now();
@@ -182,8 +189,9 @@
       sleep: (milliseconds) => new Promise((resolve) => setTimeout(resolve, milliseconds)),
       tone: (hertz) => sound.tone(hertz),
       ended() {
+        if (host !== thisHost) return;
         sound.tone(0);
-        if (host === thisHost) host = null;
+        host = null;
         term.write('', () => {
           announce('end');
           announcer.ended();
@@ -191,17 +199,20 @@
         });
       },
       waiting(kind) {
+        if (host !== thisHost) return;
         share.waiting(kind, thisHost);
         announceWhenParsed(kind);
       },
       steps(list) {
+        if (host !== thisHost) return;
         showSteps(list);
         share.steps(list);
       },
-      division: (division) => share.division(division),
+      division: (division) => host === thisHost && share.division(division),
+      say: (text) => host === thisHost && said.push(text),
     });
     host = thisHost;
-    startLongdiv(thisHost).catch(() => {
+    startLongdiv(thisHost, practice ? ['--gyakorlas'] : undefined).catch(() => {
       document.getElementById('failed').hidden = false;
     });
   }
@@ -222,6 +233,15 @@
       term.focus();
     });
   }
+  const mode = document.getElementById('mode');
+  mode.addEventListener('click', () => {
+    practice = !practice;
+    mode.textContent = practice ? 'Számológép' : 'Gyakorlás';
+    host = null;
+    sound.tone(0);
+    start();
+    term.focus();
+  });
   document.getElementById('restart').addEventListener('click', () => {
     if (!host) start();
     term.focus();

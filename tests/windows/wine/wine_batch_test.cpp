@@ -98,7 +98,9 @@ TEST(WineBatchTest, OptionsAsNatively) {
   ProgramRun help;
   help.args = {"--help"};
   const ProgramOutput usage = RunUnderWine(help);
-  EXPECT_EQ(usage.out.rfind("Haszn\xC3\xA1lat: longdiv [--lepesek | --help | --version]\n", 0), 0u)
+  EXPECT_EQ(usage.out.rfind(
+                "Haszn\xC3\xA1lat: longdiv [--lepesek | --gyakorlas | --help | --version]\n", 0),
+            0u)
       << usage.out;
   EXPECT_EQ(usage.end, ProgramEnd::Exited(0));
 
@@ -115,7 +117,9 @@ TEST(WineBatchTest, OptionsAsNatively) {
                                                {"--lepesek", "--lepesek", "--bogus"},
                                                {"-"},
                                                {"x"},
-                                               {"--lepesek", "--", "x"}}) {
+                                               {"--lepesek", "--", "x"},
+                                               {"--gyakorlas"},
+                                               {"--lepesek", "--gyakorlas"}}) {
     ProgramRun refused;
     refused.args = args;
     const ProgramOutput native = RunNative(refused);

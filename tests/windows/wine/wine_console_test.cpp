@@ -18,10 +18,11 @@ namespace {
 // Wine's first start of a program in the prefix comes on top of the title.
 constexpr auto kWineTitleTimeout = 20s;
 
-std::unique_ptr<PtyTerminal> StartUnderWine() {
+std::unique_ptr<PtyTerminal> StartUnderWine(const std::string& option = "") {
   PtyOptions options;
   options.program = LONGDIV_WINE;
   options.args = {FromEnvironment("LONGDIV_EXE")};
+  if (!option.empty()) options.args.push_back(option);
   options.env = WineEnvironment(options.env);
   return std::make_unique<PtyTerminal>(options);
 }
@@ -144,6 +145,30 @@ TEST_F(WineConsoleTest, KeysGiveTheirPcCodesInTheSignDialog) {
       << terminal_->Dump();
   ASSERT_TRUE(terminal_->Type("\x1b[20;2~"));
   ASSERT_TRUE(WaitForPrompt(*terminal_, kReactTimeout, '\\')) << terminal_->Dump();
+}
+
+// Practice on the console: a remainder missed once, the end rows, and out.
+TEST_F(WineConsoleTest, PracticeTaskThenAnEmptyLineEnds) {
+  terminal_ = StartUnderWine("--gyakorlas");
+  ASSERT_TRUE(terminal_->WaitForText(1, 4, "Feladat>>", kWineTitleTimeout)) << terminal_->Dump();
+  ASSERT_TRUE(terminal_->Type("172:19\r"));
+  ASSERT_TRUE(terminal_->WaitForText(1, 23, "Írja be a hányados", kReactTimeout))
+      << terminal_->Dump();
+  ASSERT_TRUE(terminal_->Type("92\r"));
+  ASSERT_TRUE(
+      terminal_->WaitForText(1, 24, "Nem jó. Visszaszorzunk: 9-szer 19 az 171;", kReactTimeout))
+      << terminal_->Dump();
+  ASSERT_TRUE(terminal_->Type("1\r"));
+  ASSERT_TRUE(terminal_->WaitForText(1, 23, "Kész! 2 lépésből 1 elsőre sikerült.", kReactTimeout))
+      << terminal_->Dump();
+  EXPECT_EQ(terminal_->Row(1), "172:19=9");
+  EXPECT_EQ(terminal_->Row(2), "  1");
+  EXPECT_EQ(terminal_->Row(24), "172:19 = 9, maradék 1.");
+  EXPECT_EQ(terminal_->Row(25), "Ellenőrzés: 9 × 19 + 1 = 172.");
+  ASSERT_TRUE(terminal_->Type("x"));
+  ASSERT_TRUE(terminal_->WaitForText(1, 4, "Feladat>>", kReactTimeout)) << terminal_->Dump();
+  ASSERT_TRUE(terminal_->Type("\r"));
+  EXPECT_EQ(terminal_->WaitForExit(kReactTimeout), ProcessEnd::Exited(0));
 }
 
 TEST_F(WineConsoleTest, CtrlCWritesCaretCAndExits255) {

@@ -1,0 +1,342 @@
+#include "practice/practice.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "calc/division_state.h"
+#include "calc/long_division.h"
+#include "console/console.h"
+#include "practice/random_tasks.h"
+#include "steps/step_recorder.h"
+#include "support/calc_run.h"
+#include "support/cp852.h"
+#include "support/screen_text.h"
+#include "support/scripted_device.h"
+
+namespace longdiv {
+namespace {
+
+using testing::CalcRun;
+using testing::Cp852;
+using testing::RowText;
+
+constexpr char kEsc[] = "\x1b";
+
+struct PracticeRun {
+  ScriptedDevice device;
+  int exitCode = -1;
+  bool outOfKeys = false;
+
+  // Each text one batch: the keys of one task, then the key after its end rows.
+  explicit PracticeRun(const std::vector<std::string>& batches, std::uint64_t seed = 7) {
+    for (const std::string& batch : batches) device.QueueText(batch);
+    ResetToStart();
+    AttachConsole(device);
+    try {
+      practice::RunPractice(seed);
+    } catch (const ProgramExit& exit) {
+      exitCode = exit.code;
+      outOfKeys = exit.outOfKeys;
+    }
+  }
+  std::string Row(int row) const { return RowText(ConsoleScreen(), row); }
+  std::vector<std::string> Rows(int first, int last) const {
+    std::vector<std::string> rows;
+    for (int row = first; row <= last; ++row) rows.push_back(Row(row));
+    return rows;
+  }
+};
+
+std::vector<std::string> Blank(std::vector<std::string> rows, std::size_t count) {
+  rows.resize(count);
+  return rows;
+}
+
+const std::vector<std::string> k7452 = {"7452:23=324", " 55", "  92", "   0"};
+
+TEST(PracticeTest, PromptAfterTheTitleAndAnEmptyLineEnds) {
+  const PracticeRun run({"\r"});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_FALSE(run.outOfKeys);
+  EXPECT_EQ(run.device.Events().front(), "pause 3000");
+  EXPECT_EQ(run.Rows(1, 4),
+            (std::vector<std::string>{
+                Cp852("Gyakorlás: Ön végzi el az osztást, a program ellenőrzi."),
+                Cp852("Írjon be egy osztást (pl. \"7452:23\"), vagy \"u\" új feladat, \"u2\", "
+                      "\"u3\" nehezebb!"),
+                Cp852("Kiléphet, ha nem ír be semmit!"), "Feladat>>"}));
+}
+
+// A task worked to its end: the staircase, the end rows, and back at the
+// prompt after one key.
+TEST(PracticeTest, FinishedTasks) {
+  const struct {
+    const char* name;
+    std::string keys;
+    std::vector<std::string> rows;  // 1-22
+    std::string done, result, check;
+  } cases[] = {
+      {"all right", "7452:23\r35\r29\r40\r", k7452,
+       "Kész! 6 lépésből 6 elsőre sikerült. Nyomjon meg egy billentyűt!", "7452:23 = 324.",
+       "Ellenőrzés: 324 × 23 = 7452."},
+      {"misses, once and twice", "7452:23\r435\r2" + std::string("8\r8\r") + "540\r", k7452,
+       "Kész! 6 lépésből 3 elsőre sikerült. Nyomjon meg egy billentyűt!", "7452:23 = 324.",
+       "Ellenőrzés: 324 × 23 = 7452."},
+      {"with remainder",
+       "172:19\r91\r",
+       {"172:19=9", "  1"},
+       "Kész! 2 lépésből 2 elsőre sikerült. Nyomjon meg egy billentyűt!",
+       "172:19 = 9, maradék 1.",
+       "Ellenőrzés: 9 × 19 + 1 = 172."},
+      {"a decimal dividend",
+       "1,6:3\r01\r,51\r",
+       {"1,6:3=0,5", "16", " 1"},
+       "Kész! 5 lépésből 5 elsőre sikerült. Nyomjon meg egy billentyűt!",
+       "1,6:3 = 0,5, maradék 0,1.",
+       "Ellenőrzés: 0,5 × 3 + 0,1 = 1,6."},
+      {"the comma where a zero remainder stays",
+       "012,6:3\r40\r,20\r",
+       {"012,6:3=4,2", "  00"},
+       "Kész! 5 lépésből 5 elsőre sikerült. Nyomjon meg egy billentyűt!",
+       "12,6:3 = 4,2.",
+       "Ellenőrzés: 4,2 × 3 = 12,6."},
+      {"places chosen",
+       "t\r2\r172:19\r91\r,010\r55\r",
+       {"172:19=9,05", "  10", "   100", "     5"},
+       "Kész! 7 lépésből 7 elsőre sikerült. Nyomjon meg egy billentyűt!",
+       "172:19 = 9,05, maradék 0,05.",
+       "Ellenőrzés: 9,05 × 19 + 0,05 = 172."},
+      {"Esc midway", "7452:23\r35\r" + std::string(kEsc), k7452,
+       "Kész! 2 lépésből 2 elsőre sikerült. Nyomjon meg egy billentyűt!", "7452:23 = 324.",
+       "Ellenőrzés: 324 × 23 = 7452."},
+      {"Esc in a remainder", "7452:23\r3" + std::string("4") + kEsc, k7452,
+       "Kész! 1 lépésből 1 elsőre sikerült. Nyomjon meg egy billentyűt!", "7452:23 = 324.",
+       "Ellenőrzés: 324 × 23 = 7452."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PracticeRun ended({c.keys});
+    ASSERT_TRUE(ended.outOfKeys);
+    EXPECT_EQ(ended.Rows(1, 22), Blank(c.rows, 22));
+    EXPECT_EQ(ended.Row(23), Cp852(c.done));
+    EXPECT_EQ(ended.Row(24), Cp852(c.result));
+    EXPECT_EQ(ended.Row(25), Cp852(c.check));
+    const PracticeRun back({c.keys, "x", "\r"});
+    EXPECT_EQ(back.exitCode, 0);
+  }
+}
+
+// Where the work stands after a wrong answer: the hint, the cell left blank.
+TEST(PracticeTest, HintsForAWrongAnswer) {
+  const struct {
+    const char* name;
+    const char* keys;
+    const char* ask;
+    const char* hint;
+    std::vector<std::string> rows;
+  } cases[] = {
+      {"a digit too big",
+       "7452:23\r4",
+       "Írja be a hányados következő jegyét!",
+       "Túl nagy: 4-szer 23 az 92, az több, mint 74.",
+       {"7452:23="}},
+      {"a digit too small",
+       "7452:23\r2",
+       "Írja be a hányados következő jegyét!",
+       "Túl kicsi: 2-szer 23 az 46, a maradék 28 még nem kisebb a 23-nál.",
+       {"7452:23="}},
+      {"too small by an article's divisor",
+       "45:5\r8",
+       "Írja be a hányados következő jegyét!",
+       "Túl kicsi: 8-szor 5 az 40, a maradék 5 még nem kisebb az 5-nél.",
+       {"45:5="}},
+      {"a comma where a digit is due",
+       "7452:23\r,",
+       "Írja be a hányados következő jegyét!",
+       "Most még egy jegy jön, nem tizedesvessző.",
+       {"7452:23="}},
+      {"a digit at the dividend's comma",
+       "12,6:3\r40\r5",
+       "Írja be a hányados következő jegyét!",
+       "Az osztandó tizedesvesszőjéhez értünk: most tizedesvessző jön.",
+       {"12,6:3=4", " 0"}},
+      {"a digit once the dividend is used up",
+       "t\r1\r172:19\r91\r0",
+       "Írja be a hányados következő jegyét!",
+       "Az osztandónak nincs több jegye: most tizedesvessző jön.",
+       {"172:19=9", "  1"}},
+      {"a wrong remainder",
+       "7452:23\r36\r",
+       "Írja be a maradékot, és nyomja meg az Entert!",
+       "Nem jó. Visszaszorzunk: 3-szor 23 az 69; mennyi 74 - 69?",
+       {"7452:23=3"}},
+      {"other keys ignored",
+       "7452:23\r3a\x08",
+       "Írja be a maradékot, és nyomja meg az Entert!",
+       "",
+       {"7452:23=3"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PracticeRun run({c.keys});
+    ASSERT_TRUE(run.outOfKeys);
+    EXPECT_EQ(run.Rows(1, 22), Blank(c.rows, 22));
+    EXPECT_EQ(run.Row(23), Cp852(c.ask));
+    EXPECT_EQ(run.Row(24), Cp852(c.hint));
+    EXPECT_EQ(run.Row(25), "");
+  }
+}
+
+TEST(PracticeTest, ARemainderIsTypedAndEditedInPlace) {
+  const PracticeRun run(
+      {"7452:23\r3"
+       "47\x08"});
+  EXPECT_EQ(run.Row(2), " 4");
+  EXPECT_EQ(ConsoleScreen().CursorColumn(), 3);
+  EXPECT_EQ(ConsoleScreen().CursorRow(), 2);
+  // At most as many digits as the divisor has; a right value with a
+  // leading zero is written as the calculator writes it.
+  const PracticeRun capped(
+      {"7452:23\r3"
+       "0555\r"});
+  EXPECT_EQ(capped.Row(2), " 55");
+  EXPECT_EQ(capped.Row(23), Cp852("Írja be a hányados következő jegyét!"));
+}
+
+TEST(PracticeTest, TheSecondMissWritesTheRightValueInLightRedWithTheStepsSentence) {
+  const PracticeRun run(
+      {"7452:23\r4"
+       "4"});
+  EXPECT_EQ(run.Row(1), "7452:23=3");
+  EXPECT_EQ(ConsoleScreen().At(9, 1).foreground, 12);
+  EXPECT_NE(ConsoleScreen().At(8, 1).foreground, 12);
+  EXPECT_EQ(ConsoleScreen().Foreground(), 7);
+  // The step's sentence, not the hint again, wrapped onto row 25.
+  const std::string hint = run.Row(24) + " " + run.Row(25);
+  EXPECT_NE(hint.find("74"), std::string::npos) << hint;
+  EXPECT_EQ(hint.find(Cp852("Túl nagy")), std::string::npos) << hint;
+  EXPECT_EQ(run.Row(23), Cp852("Írja be a maradékot, és nyomja meg az Entert!"));
+
+  const PracticeRun remainder({"7452:23\r36\r6\r"});
+  EXPECT_EQ(remainder.Row(2), " 55");
+  EXPECT_EQ(ConsoleScreen().At(2, 2).foreground, 12);
+  EXPECT_NE(ConsoleScreen().At(3, 2).foreground, 12);
+}
+
+// The keys that answer every cell of line worked by the calculator with
+// the places dialog's answer: right ones, or each after a wrong one.
+std::string AnswersOf(const std::string& places, const std::string& line, bool missFirst) {
+  steps::StepRecorder recorder;
+  CalcRun calc;
+  calc.device.QueueText("t\r" + places + "\r" + line + "\r");
+  SetDivisionListener(&recorder);
+  calc.Run();
+  SetDivisionListener(nullptr);
+  std::string keys;
+  for (const DivisionStep& step : recorder.Heard().steps) {
+    const char digit = static_cast<char>('0' + step.quotient);
+    if (missFirst) keys += step.quotient == 9 ? '0' : static_cast<char>(digit + 1);
+    keys += digit;
+    if (missFirst) keys += std::to_string(step.remainder + 1) + "\r";
+    keys += std::to_string(step.remainder) + "\r";
+    if (step.commaAt.count != 0) keys += missFirst ? "1," : ",";
+  }
+  return keys;
+}
+
+// With the places chosen practice stops where the calculator stops, so
+// rows 1-22 are the calculator's own, with misses or without.
+TEST(PracticeTest, TheStaircaseIsTheCalculatorsOwn) {
+  const struct {
+    const char* places;
+    const char* line;
+  } cases[] = {{"15", "172:19"}, {"3", "100,1:7"},  {"4", "1900:19"},   {"15", "945:7"},
+               {"6", "1,5:3"},   {"15", "17,2:19"}, {"2", "99999:101"}, {"5", "12,:3"}};
+  for (const auto& c : cases) {
+    for (const bool misses : {false, true}) {
+      SCOPED_TRACE(std::string(c.line) + (misses ? " with misses" : ""));
+      CalcRun calc;
+      calc.device.QueueText(std::string("t\r") + c.places + "\r" + c.line + "\r");
+      calc.Run();
+      std::vector<std::string> expected;
+      for (int row = 1; row <= 22; ++row) expected.push_back(calc.Row(row));
+      const std::string keys = AnswersOf(c.places, c.line, misses);
+      const PracticeRun run({std::string("t\r") + c.places + "\r" + c.line + "\r" + keys});
+      EXPECT_EQ(run.Rows(1, 22), expected);
+      EXPECT_EQ(run.Row(23).substr(0, 6), Cp852("Kész! ")) << run.Row(23);
+    }
+  }
+}
+
+TEST(PracticeTest, RefusedLines) {
+  const std::string refused =
+      Cp852("Ez az osztás nem gyakorolható: csak számjegyek, és legfeljebb 21 sor.");
+  const struct {
+    const char* line;
+    std::string row6;
+  } cases[] = {
+      {"12a:3", refused},
+      {"1,2,3:4", refused},
+      {",5:3", refused},
+      {"-12:3", refused},
+      {"1000000000000000000000000:7", refused},  // past row 22
+      {"t\r15\r1:7", ""},                        // 16 rows: fits
+      {"172", ""},                               // the calculator's prompt again
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    const PracticeRun run({std::string(c.line) + "\r"});
+    EXPECT_TRUE(run.outOfKeys);
+    EXPECT_EQ(run.Row(6), c.row6);
+    if (!c.row6.empty()) {
+      EXPECT_EQ(run.Row(4), "Feladat>>");
+    }
+  }
+  // The message stays until the next line is given; a fitting task follows.
+  const PracticeRun next({"12a:3\r172:19\r"});
+  EXPECT_EQ(next.Row(1), "172:19=");
+  // A divisor that is not positive brings the calculator's warning.
+  const PracticeRun warned({"172:0\r"});
+  EXPECT_EQ(warned.device.Events().at(1), "tone 500");
+  EXPECT_EQ(warned.Row(6), "");
+}
+
+TEST(PracticeTest, RandomTasksOfEachSize) {
+  const struct {
+    const char* line;
+    const char* shape;
+  } cases[] = {{"u", R"(\d{4}:\d=)"},
+               {"U", R"(\d{4}:\d=)"},
+               {"u2", R"(\d{4}:\d{2}=)"},
+               {"u3", R"(\d{5}:\d{3}=)"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    const PracticeRun run({std::string(c.line) + "\r"});
+    EXPECT_TRUE(std::regex_match(run.Row(1), std::regex(c.shape))) << run.Row(1);
+    // The same seed, the same task.
+    EXPECT_EQ(PracticeRun({std::string(c.line) + "\r"}).Row(1), run.Row(1));
+  }
+  EXPECT_NE(PracticeRun({"u\r"}, 1).Row(1) + PracticeRun({"u2\r"}, 1).Row(1),
+            PracticeRun({"u\r"}, 2).Row(1) + PracticeRun({"u2\r"}, 2).Row(1));
+  const PracticeRun signed_({":\r/", "u2\r"});
+  EXPECT_TRUE(std::regex_match(signed_.Row(1), std::regex(R"(\d{4}/\d{2}=)"))) << signed_.Row(1);
+}
+
+TEST(PracticeTest, RandomNumbersCoverTheirRangeAndNoMore) {
+  practice::RandomTasks random(3);
+  std::vector<int> seen(8, 0);
+  for (int i = 0; i < 2000; ++i) {
+    const std::int32_t value = random.Between(2, 9);
+    ASSERT_GE(value, 2);
+    ASSERT_LE(value, 9);
+    ++seen[static_cast<std::size_t>(value - 2)];
+  }
+  for (const int count : seen) EXPECT_GT(count, 180);
+}
+
+}  // namespace
+}  // namespace longdiv

@@ -1,0 +1,49 @@
+// Practice on the page: the Gyakorlás button starts it afresh, the touch
+// keys answer, a miss is read out, and Számológép goes back.
+'use strict';
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const { launch, openSite } = require('./browser_session');
+const { rows, waitForRow, waitForPrompt, assertAccessible } = require('./screen');
+
+test('the Gyakorlás button starts practice, and Számológép goes back', async (t) => {
+  const { browser, close } = await launch();
+  t.after(close);
+  const { page, problems } = await openSite(browser);
+  await waitForPrompt(page);
+
+  await page.click('#mode');
+  assert.equal(await page.$eval('#mode', (e) => e.textContent), 'Számológép');
+  await waitForRow(page, 4, 'is', 'Feladat>>');
+  assert.equal((await rows(page))[0], 'Gyakorlás: Ön végzi el az osztást, a program ellenőrzi.');
+  await page.keyboard.type('1,6:3');
+  await page.click('#keys button:first-child'); // Enter
+  await waitForRow(page, 23, 'is', 'Írja be a hányados következő jegyét!');
+
+  await page.keyboard.type('0');
+  await page.keyboard.type('2');
+  await page.keyboard.press('Enter');
+  await waitForRow(page, 24, 'starts', 'Nem jó. Visszaszorzunk: 0-szor 3 az 0;');
+  // The screen reader hears the check first, then the screen.
+  const readerStarts = (text) =>
+    page.waitForFunction((want) => document.getElementById('reader').textContent.startsWith(want), {}, text);
+  await readerStarts('Nem jó. Visszaszorzunk');
+  await page.keyboard.type('1');
+  await page.keyboard.press('Enter');
+  await readerStarts('Jó.\n1,6:3=0');
+  // The comma from the touch keys.
+  await page.click('#keys button[data-key=","]');
+  await page.keyboard.type('51');
+  await page.keyboard.press('Enter');
+  await waitForRow(page, 23, 'starts', 'Kész! 5 lépésből 4 elsőre sikerült.');
+  const screen = await rows(page);
+  assert.deepEqual(screen.slice(0, 3), ['1,6:3=0,5', '16', ' 1']);
+  assert.equal(screen[23], '1,6:3 = 0,5, maradék 0,1.');
+  assert.equal(screen[24], 'Ellenőrzés: 0,5 × 3 + 0,1 = 1,6.');
+  await assertAccessible(page, 'the end of a practice task');
+
+  await page.click('#mode');
+  assert.equal(await page.$eval('#mode', (e) => e.textContent), 'Gyakorlás');
+  await waitForPrompt(page);
+  assert.deepEqual(problems, []);
+});
