@@ -85,23 +85,27 @@ struct AltPunctuation {
   unsigned char keyScan;
   unsigned char scan;
 };
-inline constexpr std::array<AltPunctuation, 11> kAltPunctuation = {{
-    {'-', 12, 130},
-    {'=', 13, 131},
-    {'[', 26, 26},
-    {']', 27, 27},
-    {';', 39, 39},
-    {'\'', 40, 40},
-    {'`', 41, 41},
-    {'\\', 43, 43},
-    {',', 51, 51},
-    {'.', 52, 52},
-    {'/', 53, 53},
-}};
+// A function rather than an inline variable: the Windows build's link-time
+// optimiser warns about an inline table that two files read at run time.
+constexpr std::array<AltPunctuation, 11> AltPunctuationKeys() {
+  return {{
+      {'-', 12, 130},
+      {'=', 13, 131},
+      {'[', 26, 26},
+      {']', 27, 27},
+      {';', 39, 39},
+      {'\'', 40, 40},
+      {'`', 41, 41},
+      {'\\', 43, 43},
+      {',', 51, 51},
+      {'.', 52, 52},
+      {'/', 53, 53},
+  }};
+}
 
 // The PC code of Alt with the key that types character; 0 where it has none.
 constexpr unsigned char ScanOfAltPunctuation(unsigned char character) {
-  for (const AltPunctuation& key : kAltPunctuation) {
+  for (const AltPunctuation& key : AltPunctuationKeys()) {
     if (key.character == character) return key.scan;
   }
   return 0;
@@ -109,7 +113,7 @@ constexpr unsigned char ScanOfAltPunctuation(unsigned char character) {
 
 // The same by the key's keyboard scan code.
 constexpr unsigned char ScanOfAltPunctuationKey(unsigned keyScan) {
-  for (const AltPunctuation& key : kAltPunctuation) {
+  for (const AltPunctuation& key : AltPunctuationKeys()) {
     if (key.keyScan == keyScan) return key.scan;
   }
   return 0;
