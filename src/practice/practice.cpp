@@ -86,15 +86,16 @@ Task PromptForTask(RandomTasks& random) {
 
 }  // namespace
 
-void RunPractice(std::uint64_t seed) {
+void RunPractice(std::uint64_t seed, const StepsShown& shown) {
   RandomTasks random(seed);
   ClearScreen();
   ShowTitle();
   for (;;) {
     ResetDivisionState();
+    if (shown) shown({});
     const Task task = PromptForTask(random);
     HandOver();
-    const Outcome outcome = Work(task, steps::TellSteps(task.division));
+    const Outcome outcome = Work(task, steps::TellSteps(task.division), shown);
     ShowEnd(task, outcome);
   }
 }

@@ -5,10 +5,13 @@
 
 #include <cstdint>
 
+#include "practice/steps_done.h"
+
 namespace longdiv::practice {
 
 // Runs on the attached console from the title on; ends only through
-// ExitProgram. seed picks the random tasks.
-[[noreturn]] void RunPractice(std::uint64_t seed);
+// ExitProgram. seed picks the random tasks; shown, where given, hears each
+// task's steps in words as they are done (none as a task is asked for).
+[[noreturn]] void RunPractice(std::uint64_t seed, const StepsShown& shown = {});
 
 }  // namespace longdiv::practice

@@ -194,24 +194,31 @@ class Walk {
 
 }  // namespace
 
-Outcome Work(const Task& task, const std::vector<steps::Sentence>& sentences) {
+Outcome Work(const Task& task, const std::vector<steps::Sentence>& sentences,
+             const StepsShown& shown) {
   Outcome outcome;
   Walk walk(task, sentences);
+  StepsDone done(sentences, shown);
+  done.Update();
   bool gaveUp = false;
   for (const WorkCell& cell : task.cells) {
     if (gaveUp || cell.kind == WorkCell::Kind::BroughtDown) {
       Put(cell);
+      done.Update();
       continue;
     }
     const Answer answer = walk.Ask(cell);
     if (answer == Answer::GaveUp) {
       gaveUp = true;
       Put(cell);
+      done.Update();
       continue;
     }
+    done.Update();
     ++outcome.answered;
     if (answer == Answer::FirstTry) ++outcome.firstTry;
   }
+  done.Finish();
   return outcome;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "practice/practice_task.h"
+#include "practice/steps_done.h"
 #include "steps/sentence.h"
 
 namespace longdiv::practice {
@@ -17,8 +18,10 @@ struct Outcome {
 
 // Row 1 stands as the calculator writes it. Walks the cells to the end, or
 // to Esc, after which the rest is written as the calculator writes it.
-// sentences are the steps in words, for the second miss on a cell.
-Outcome Work(const Task& task, const std::vector<steps::Sentence>& sentences);
+// sentences are the steps in words, for the second miss on a cell, and told
+// to the screen reader and to shown as the pupil gets each done.
+Outcome Work(const Task& task, const std::vector<steps::Sentence>& sentences,
+             const StepsShown& shown);
 
 // Rows 23-25 at the end, then the drain and the one key.
 void ShowEnd(const Task& task, const Outcome& outcome);

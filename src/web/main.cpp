@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "calc/main_cycle.h"
 #include "console/console.h"
@@ -16,7 +17,9 @@ int main(int argc, char** argv) {
   if (argc > 1 && std::string_view(argv[1]) == "--gyakorlas") {
     // The browser's own randomness: other tasks at every start.
     constexpr double kSeedRange = 9007199254740992.0;  // 2^53
-    longdiv::practice::RunPractice(static_cast<std::uint64_t>(emscripten_random() * kSeedRange));
+    longdiv::practice::RunPractice(
+        static_cast<std::uint64_t>(emscripten_random() * kSeedRange),
+        [](const std::vector<longdiv::steps::Sentence>& done) { device.ShowSteps(done); });
   }
   longdiv::RunProgram();
 }

@@ -48,7 +48,7 @@ void WebDevice::Flush() {
 
 void WebDevice::Announce(std::string_view text) {
   std::string utf8;
-  for (const char c : text) utf8 += glyphs_[static_cast<unsigned char>(c)];
+  AppendGlyphs(utf8, glyphs_, text);
   webhost::Say(utf8);
 }
 

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "console/device.h"
 #include "vt/glyph_table.h"
@@ -32,6 +33,8 @@ class WebDevice final : public Device {
   void DropKeys() override;
   [[noreturn]] void Exit(int code) override;
   void Announce(std::string_view text) override;
+  // A practice task's steps done so far, for the page's panel.
+  void ShowSteps(const std::vector<steps::Sentence>& sentences) const { steps_.Show(sentences); }
 
  private:
   void TakeTyped(KeySink& sink);

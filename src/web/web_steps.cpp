@@ -13,10 +13,9 @@ WebSteps::WebSteps(const GlyphTable& glyphs) : glyphs_(glyphs) {
 
 // One line a sentence: its cells as "column,row" items, a tab, the sentence
 // in UTF-8.
-void WebSteps::Send() {
+void WebSteps::Show(const std::vector<steps::Sentence>& sentences) const {
   std::string lines;
-  const steps::ToldDivision told = teller_.TakeDivision();
-  for (const steps::Sentence& sentence : told.sentences) {
+  for (const steps::Sentence& sentence : sentences) {
     const char* separator = "";
     for (const steps::Cell& cell : sentence.cells) {
       lines += separator + std::to_string(cell.column) + "," + std::to_string(cell.row);
@@ -26,11 +25,16 @@ void WebSteps::Send() {
     AppendGlyphs(lines, glyphs_, sentence.text);
     lines += '\n';
   }
+  webhost::Steps(lines);
+}
+
+void WebSteps::Send() {
+  const steps::ToldDivision told = teller_.TakeDivision();
   // The line and places first, so that the page's link is ready with the steps.
   std::string line;
   AppendGlyphs(line, glyphs_, told.line);
   webhost::Division(line, told.places);
-  webhost::Steps(lines);
+  Show(told.sentences);
 }
 
 }  // namespace longdiv

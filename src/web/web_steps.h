@@ -2,6 +2,9 @@
 // screen-reader text, as soon as the division has stopped.
 #pragma once
 
+#include <vector>
+
+#include "steps/sentence.h"
 #include "steps/step_teller.h"
 #include "vt/glyph_table.h"
 
@@ -12,6 +15,10 @@ class WebSteps {
   // Listens to every division from now on; the page gets the sentences in
   // the characters of glyphs (UTF-8).
   explicit WebSteps(const GlyphTable& glyphs);
+
+  // Sentences the page lists as they are, such as a practice task's done so
+  // far; an empty list empties the panel.
+  void Show(const std::vector<steps::Sentence>& sentences) const;
 
  private:
   void Send();

@@ -11,6 +11,7 @@
 #include "calc/long_division.h"
 #include "console/console.h"
 #include "practice/random_tasks.h"
+#include "steps/sentence.h"
 #include "steps/step_recorder.h"
 #include "support/calc_run.h"
 #include "support/cp852.h"
@@ -32,12 +33,13 @@ struct PracticeRun {
   bool outOfKeys = false;
 
   // Each text one batch: the keys of one task, then the key after its end rows.
-  explicit PracticeRun(const std::vector<std::string>& batches, std::uint64_t seed = 7) {
+  explicit PracticeRun(const std::vector<std::string>& batches, std::uint64_t seed = 7,
+                       const practice::StepsShown& shown = {}) {
     for (const std::string& batch : batches) device.QueueText(batch);
     ResetToStart();
     AttachConsole(device);
     try {
-      practice::RunPractice(seed);
+      practice::RunPractice(seed, shown);
     } catch (const ProgramExit& exit) {
       exitCode = exit.code;
       outOfKeys = exit.outOfKeys;
@@ -270,6 +272,46 @@ TEST(PracticeTest, TheStaircaseIsTheCalculatorsOwn) {
       EXPECT_EQ(run.Row(23).substr(0, 6), Cp852("Kész! ")) << run.Row(23);
     }
   }
+}
+
+// The steps in words follow the pupil: a sentence comes once every cell it
+// speaks of is written, the rest at the end, and none while a task is asked for.
+TEST(PracticeTest, StepsAreToldAsThePupilGetsThemDone) {
+  struct Call {
+    std::vector<std::string> texts;
+    std::string row2;
+  };
+  std::vector<Call> calls;
+  const practice::StepsShown shown = [&calls](const std::vector<steps::Sentence>& done) {
+    Call call{{}, RowText(ConsoleScreen(), 2)};
+    for (const steps::Sentence& sentence : done) call.texts.push_back(sentence.text);
+    calls.push_back(call);
+  };
+  const PracticeRun run({"172:19\r91\r", " ", "\r"}, 7, shown);
+  EXPECT_EQ(run.exitCode, 0);
+  ASSERT_GE(calls.size(), 4U);
+  EXPECT_TRUE(calls.front().texts.empty());
+  EXPECT_TRUE(calls.back().texts.empty()) << "the next task's prompt empties the list";
+  const std::string step = Cp852("A 172-ben a 19 megvan 9-szer, így a hányados első jegye 9.");
+  const auto told = [&step](const Call& call) {
+    for (const std::string& text : call.texts) {
+      if (text.starts_with(step)) return true;
+    }
+    return false;
+  };
+  std::size_t previous = 0;
+  bool stepSeen = false;
+  for (std::size_t i = 1; i + 1 < calls.size(); ++i) {
+    EXPECT_GT(calls[i].texts.size(), previous) << "call " << i;
+    previous = calls[i].texts.size();
+    if (told(calls[i]) && !stepSeen) {
+      stepSeen = true;
+      EXPECT_EQ(calls[i].row2, "  1") << "told only once its remainder is right";
+    }
+  }
+  EXPECT_TRUE(stepSeen);
+  EXPECT_TRUE(calls[1].texts.front().starts_with(Cp852("Feladat: 172:19.")));
+  EXPECT_TRUE(calls[calls.size() - 2].texts.back().starts_with(Cp852("Eredmény")));
 }
 
 TEST(PracticeTest, RefusedLines) {

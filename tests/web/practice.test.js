@@ -30,12 +30,16 @@ test('the Gyakorlás button starts practice, and Számológép goes back', async
   await readerStarts('Nem jó. Visszaszorzunk');
   await page.keyboard.type('1');
   await page.keyboard.press('Enter');
-  await readerStarts('Jó.\n1,6:3=0');
+  // Then the step that answer finished, which the panel lists too.
+  await readerStarts('Jó.\nAz 1-ben a 3 nincs meg, így a hányados első jegye 0, a maradék 1.');
+  const listed = () => page.$$eval('#steps li button', (items) => items.map((item) => item.textContent));
+  assert.equal((await listed()).at(-1), 'Az 1-ben a 3 nincs meg, így a hányados első jegye 0, a maradék 1.');
   // The comma from the touch keys.
   await page.click('#keys button[data-key=","]');
   await page.keyboard.type('51');
   await page.keyboard.press('Enter');
   await waitForRow(page, 23, 'starts', 'Kész! 5 lépésből 4 elsőre sikerült.');
+  assert.match((await listed()).at(-1), /^Eredmény: 1,6:3=0,5/);
   const screen = await rows(page);
   assert.deepEqual(screen.slice(0, 3), ['1,6:3=0,5', '16', ' 1']);
   assert.equal(screen[23], '1,6:3 = 0,5, maradék 0,1.');

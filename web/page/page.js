@@ -128,10 +128,11 @@
   const share = createLongdivShare(term, document.getElementById('share'), () => term.focus());
 
   // A finished division stays on screen until a key: from its steps coming
-  // to that key, the box shows its start rather than the cursor.
+  // to that key, the box shows its start rather than the cursor. In
+  // practice the steps come as the pupil works, and the box follows.
   let divisionShown = false;
   function showSteps(list) {
-    divisionShown = list.length > 0;
+    divisionShown = !practice && list.length > 0;
     document.body.classList.remove('step-shown');
     stepsPanel.show(list);
     caption.show(list);
