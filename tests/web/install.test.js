@@ -98,7 +98,7 @@ test('served over http, the site installs, opens offline and updates', async (t)
     const [old] = await cacheNames(page);
     fs.appendFileSync(path.join(served, 'page.css'), '#new-version {}\n');
     execFileSync(process.execPath, [
-      path.join(root, 'web', 'build', 'sw-js.js'),
+      path.join(root, 'web', 'tools', 'sw-js.js'),
       path.join(root, 'web', 'page', 'sw.js.in'),
       served,
       path.join(served, 'sw.js'),

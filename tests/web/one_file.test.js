@@ -27,7 +27,7 @@ function build(files) {
       fs.writeFileSync(path.join(site, name), text);
     }
     const out = path.join(site, 'out.html');
-    const run = spawnSync(process.execPath, [path.join(root, 'web', 'build', 'longdiv-html.js'), site, out], { encoding: 'utf8' });
+    const run = spawnSync(process.execPath, [path.join(root, 'web', 'tools', 'longdiv-html.js'), site, out], { encoding: 'utf8' });
     return { status: run.status, stderr: run.stderr, html: run.status === 0 ? fs.readFileSync(out, 'utf8') : '' };
   } finally {
     fs.rmSync(site, { recursive: true, force: true });
