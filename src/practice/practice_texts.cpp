@@ -1,7 +1,5 @@
 #include "practice/practice_texts.h"
 
-#include <string_view>
-
 #include "steps/grammar.h"
 #include "text/code_page.h"
 
@@ -48,13 +46,6 @@ std::string Product(std::int32_t digit, std::int32_t divisor) {
   return text;
 }
 
-// "-nál" or "-nél", by the same harmony as "-ban" or "-ben".
-std::string_view ThanSuffix(std::int64_t number) {
-  static constexpr ShortText kBack = codepage::Text("nál");
-  static constexpr ShortText kFront = codepage::Text("nél");
-  return steps::InSuffix(number) == "ban" ? kBack.View() : kFront.View();
-}
-
 }  // namespace
 
 std::string PromptRow(int row, unsigned char sign) {
@@ -89,7 +80,7 @@ std::string TooSmall(std::int32_t digit, std::int32_t divisor, std::int32_t part
       Number(partial - std::int64_t{digit} * divisor) + std::string(kNotSmaller.View());
   text += steps::Article(divisor);
   text += " " + Number(divisor) + "-";
-  text += ThanSuffix(divisor);
+  text += steps::AtSuffix(divisor);
   return text + ".";
 }
 
