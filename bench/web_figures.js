@@ -191,6 +191,8 @@ async function main() {
   const served = path.join(scratch, 'site');
   fs.cpSync(site, served, { recursive: true });
   fs.copyFileSync(path.join(__dirname, 'bare.html'), path.join(served, 'bare.html'));
+  // The page carries xterm.js's style sheet inside it; the bare page links it.
+  fs.copyFileSync(webRequire.resolve('@xterm/xterm/css/xterm.css'), path.join(served, 'xterm.css'));
   fs.copyFileSync(webRequire.resolve('@xterm/addon-webgl/lib/addon-webgl.js'), path.join(served, 'addon-webgl.js'));
   fs.copyFileSync(onePage, path.join(served, 'longdiv.html'));
   const server = await serve(served);

@@ -113,19 +113,31 @@
   // sent to the program, which ignores them in a line, they would hold it in
   // the terminal for good, out of reach of the buttons and the steps.
   term.attachCustomKeyEventHandler((event) => event.key !== 'Tab' || event.ctrlKey || event.altKey || event.metaKey);
+  // The steps panel, its caption and the sharing buttons are made once the
+  // title is drawn (or sooner, should anything need them): made before it,
+  // they held it back by some 8 ms. A division's steps, and a link's keys,
+  // come only after the title's pause.
+  let stepsPanel = null;
   let caption = null;
-  const stepsPanel = createLongdivStepsPanel(term, document.getElementById('steps'), {
-    reveal,
-    chosen(index, step, spoken) {
-      document.body.classList.add('step-shown');
-      caption.chosen(index, step);
-      if (spoken) announcer.say(step.text);
-      showStep(step.cells);
-    },
-  });
-  caption = createLongdivStepCaption(document.getElementById('step-caption'), stepsPanel);
-  window.longdivStepsPanel = stepsPanel;
-  const share = createLongdivShare(term, document.getElementById('share'), () => term.focus());
+  let share = null;
+  // The program's latest wait, for the sharing buttons made after it began.
+  let lastWait = null;
+  function makeTheRest() {
+    if (stepsPanel) return;
+    stepsPanel = createLongdivStepsPanel(term, document.getElementById('steps'), {
+      reveal,
+      chosen(index, step, spoken) {
+        document.body.classList.add('step-shown');
+        caption.chosen(index, step);
+        if (spoken) announcer.say(step.text);
+        showStep(step.cells);
+      },
+    });
+    caption = createLongdivStepCaption(document.getElementById('step-caption'), stepsPanel);
+    window.longdivStepsPanel = stepsPanel;
+    share = createLongdivShare(term, document.getElementById('share'), () => term.focus());
+    if (lastWait && host === lastWait.host) share.waiting(lastWait.kind, lastWait.host);
+  }
 
   // A finished division stays on screen until a key: from its steps coming
   // to that key, the box shows its start rather than the cursor. In
@@ -134,6 +146,7 @@
   function showSteps(list) {
     divisionShown = !practice && list.length > 0;
     document.body.classList.remove('step-shown');
+    makeTheRest();
     stepsPanel.show(list);
     caption.show(list);
     // The division's last write may have been parsed before its steps came.
@@ -164,14 +177,18 @@
     if (!announceDue) announce(kind);
   }
 
-  let host = null;
+  // None before the first start, null between a program's end and the next.
+  let host;
   // Practice or the calculator: the mode button starts the other afresh.
   let practice = false;
   function start() {
     endedLine.hidden = true;
-    term.reset();
-    showSteps([]);
-    announcer.reset();
+    // A fresh terminal has nothing to clear.
+    if (host !== undefined) {
+      term.reset();
+      showSteps([]);
+      announcer.reset();
+    }
     titleShown = false;
     const thisHost = createLongdivHost({
       write(bytes) {
@@ -201,7 +218,8 @@
       },
       waiting(kind) {
         if (host !== thisHost) return;
-        share.waiting(kind, thisHost);
+        lastWait = { kind, host: thisHost };
+        if (share) share.waiting(kind, thisHost);
         announceWhenParsed(kind);
       },
       steps(list) {
@@ -209,13 +227,22 @@
         showSteps(list);
         share.steps(list);
       },
-      division: (division) => host === thisHost && share.division(division),
+      division(division) {
+        if (host !== thisHost) return;
+        makeTheRest();
+        share.division(division);
+      },
       say: (text) => host === thisHost && said.push(text),
     });
     host = thisHost;
-    startLongdiv(thisHost, practice ? ['--gyakorlas'] : undefined).catch(() => {
+    // The program compiles as it is made (a few milliseconds), a fresh one
+    // at each start: it reads its arguments (practice) as it is made. A
+    // failure to compile or to start throws.
+    try {
+      createLongdiv({ host: thisHost, arguments: practice ? ['--gyakorlas'] : [] });
+    } catch (error) {
       document.getElementById('failed').hidden = false;
-    });
+    }
   }
 
   function type(data) {
@@ -465,14 +492,15 @@
   }
 
   // On paper the steps come whole, even where the panel was closed.
-  const panel = document.querySelector('#steps details');
   let closedForScreen = false;
   window.addEventListener('beforeprint', () => {
+    makeTheRest();
+    const panel = document.querySelector('#steps details');
     closedForScreen = !panel.open;
     panel.open = true;
   });
   window.addEventListener('afterprint', () => {
-    if (closedForScreen) panel.open = false;
+    if (closedForScreen) document.querySelector('#steps details').open = false;
   });
 
   // A soft keyboard shrinks the visual viewport at scale 1; a pinch zooms it,
@@ -485,15 +513,24 @@
   // (docs/performance.md).
   // The terminal opens in a turn of its own, not in the task of the page's
   // scripts: one long task of them all kept a phone's main thread from its
-  // input for some 70 ms, four times that on a slow phone. (A turn before
-  // the program's start, too, cost the title's first frame some 10 ms.)
-  const turn = () => new Promise((resolve) => setTimeout(resolve));
-  longdivFont.then(turn).then(() => {
+  // input for some 70 ms, four times that on a slow phone. It is a turn
+  // that the browser's scheduler puts before the page's load events and its
+  // first drawing, which the opening does itself. The focus, which restyles
+  // the page, and the rest of the page wait until the title is drawn; a key
+  // typed before goes to the program all the same.
+  const turn = () =>
+    new Promise((resolve) =>
+      window.scheduler && scheduler.postTask ? scheduler.postTask(resolve, { priority: 'user-blocking' }) : setTimeout(resolve),
+    );
+  document.fonts.load(`16px ${FONT}`).catch(() => null).then(turn).then(() => {
     fit();
     term.open(box);
     fit();
-    term.focus();
-    showFocus();
     start();
+    setTimeout(() => {
+      makeTheRest();
+      term.focus();
+      showFocus();
+    });
   });
 })();
