@@ -190,7 +190,10 @@
       announcer.reset();
     }
     titleShown = false;
-    const thisHost = createLongdivHost({
+    // The first start takes the program that early-start.js started.
+    const early = host === undefined && !practice ? window.longdivEarly : undefined;
+    let thisHost = null;
+    const hooks = {
       write(bytes) {
         // A module left behind by the mode button may still wake from a pause.
         if (host !== thisHost) return;
@@ -233,7 +236,14 @@
         share.division(division);
       },
       say: (text) => host === thisHost && said.push(text),
-    });
+    };
+    if (early && !early.failed) {
+      thisHost = early.host;
+      host = thisHost;
+      early.attach(hooks);
+      return;
+    }
+    thisHost = createLongdivHost(hooks);
     host = thisHost;
     // The program compiles as it is made (a few milliseconds), a fresh one
     // at each start: it reads its arguments (practice) as it is made. A
