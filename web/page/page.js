@@ -113,10 +113,10 @@
   // sent to the program, which ignores them in a line, they would hold it in
   // the terminal for good, out of reach of the buttons and the steps.
   term.attachCustomKeyEventHandler((event) => event.key !== 'Tab' || event.ctrlKey || event.altKey || event.metaKey);
-  // The steps panel, its caption and the sharing buttons are made once the
-  // title is drawn (or sooner, should anything need them): made before it,
-  // they held it back by some 8 ms. A division's steps, and a link's keys,
-  // come only after the title's pause.
+  // The steps panel (its markup is the page's), its caption and the sharing
+  // buttons are set up once the title is drawn (or sooner, should anything
+  // need them): set up before it, they held it back by some 8 ms. A
+  // division's steps, and a link's keys, come only after the title's pause.
   let stepsPanel = null;
   let caption = null;
   let share = null;
@@ -524,10 +524,9 @@
   // The terminal opens in a turn of its own, not in the task of the page's
   // scripts: one long task of them all kept a phone's main thread from its
   // input for some 70 ms, four times that on a slow phone. It is a turn
-  // that the browser's scheduler puts before the page's load events and its
-  // first drawing, which the opening does itself. The focus, which restyles
-  // the page, and the rest of the page wait until the title is drawn; a key
-  // typed before goes to the program all the same.
+  // that the browser's scheduler puts before the page's load events. The
+  // focus, which restyles the page, and the rest of the page wait until the
+  // title is drawn; a key typed before goes to the program all the same.
   const turn = () =>
     new Promise((resolve) =>
       window.scheduler && scheduler.postTask ? scheduler.postTask(resolve, { priority: 'user-blocking' }) : setTimeout(resolve),
