@@ -190,10 +190,7 @@
       announcer.reset();
     }
     titleShown = false;
-    // The first start takes the program that early-start.js started.
-    const early = host === undefined && !practice ? window.longdivEarly : undefined;
-    let thisHost = null;
-    const hooks = {
+    const thisHost = createLongdivHost({
       write(bytes) {
         // A module left behind by the mode button may still wake from a pause.
         if (host !== thisHost) return;
@@ -236,14 +233,7 @@
         share.division(division);
       },
       say: (text) => host === thisHost && said.push(text),
-    };
-    if (early && !early.failed) {
-      thisHost = early.host;
-      host = thisHost;
-      early.attach(hooks);
-      return;
-    }
-    thisHost = createLongdivHost(hooks);
+    });
     host = thisHost;
     // The program compiles as it is made (a few milliseconds), a fresh one
     // at each start: it reads its arguments (practice) as it is made. A
@@ -255,10 +245,12 @@
     }
   }
 
+  // While the recorded title stands before the program's first start.
+  let recordedTitle = false;
   function type(data) {
     if (host) {
       host.feed(data);
-    } else if (data === '\r') {
+    } else if (data === '\r' && !recordedTitle) {
       start();
     }
   }
@@ -274,6 +266,7 @@
   const mode = document.getElementById('mode');
   mode.addEventListener('click', () => {
     practice = !practice;
+    recordedTitle = false;
     mode.textContent = practice ? 'Számológép' : 'Gyakorlás';
     host = null;
     sound.tone(0);
@@ -524,22 +517,45 @@
   // The terminal opens in a turn of its own, not in the task of the page's
   // scripts: one long task of them all kept a phone's main thread from its
   // input for some 70 ms, four times that on a slow phone. It is a turn
-  // that the browser's scheduler puts before the page's load events. The
-  // focus, which restyles the page, and the rest of the page wait until the
-  // title is drawn; a key typed before goes to the program all the same.
+  // that the browser's scheduler puts before the page's load events.
   const turn = () =>
     new Promise((resolve) =>
       window.scheduler && scheduler.postTask ? scheduler.postTask(resolve, { priority: 'user-blocking' }) : setTimeout(resolve),
     );
-  document.fonts.load(`16px ${FONT}`).catch(() => null).then(turn).then(() => {
-    fit();
-    term.open(box);
-    fit();
-    start();
+  // Once the title is drawn: the program, the focus (which restyles the
+  // page) and the rest of the page. A key typed before the focus goes to
+  // the program all the same; one typed before the program starts is
+  // dropped, as the program drops those typed during its title.
+  function afterTheTitle() {
+    if (recordedTitle) {
+      recordedTitle = false;
+      start();
+    }
     setTimeout(() => {
       makeTheRest();
       term.focus();
       showFocus();
+    });
+  }
+  document.fonts.load(`16px ${FONT}`).catch(() => null).then(turn).then(() => {
+    fit();
+    term.open(box);
+    fit();
+    // The program's title as the build recorded it (title.js), shown without
+    // waiting for the program: started before it is drawn, the program's
+    // compile and first steps held the frame back by some 10 ms. The
+    // program then draws the same title over it, and that one is announced.
+    const title = window.longdivTitle;
+    if (!title) {
+      start();
+      afterTheTitle();
+      return;
+    }
+    recordedTitle = true;
+    term.write(title, () => {
+      times.firstFrame = performance.now();
+      // The mode button may have started a program meanwhile.
+      afterTheTitle();
     });
   });
 })();
