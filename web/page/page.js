@@ -361,21 +361,28 @@
     const cellHeight = Math.ceil((glyph.fontBoundingBoxAscent + glyph.fontBoundingBoxDescent) * ratio);
     return { width: Math.round((glyph.width * ratio * COLUMNS) / ratio), height: Math.round((cellHeight * ROWS) / ratio) };
   }
+  let fitted = { key: null, size: SMALLEST_FONT };
   // Also before the terminal is open, so that it opens at its size.
   function fit() {
     const style = getComputedStyle(box);
     const width = box.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
     const height = box.clientHeight - parseFloat(style.paddingTop) - parseFloat(style.paddingBottom);
     if (metrics) {
-      // The screen grows with the font: the largest that fits, halving.
-      let [low, high] = [SMALLEST_FONT, LARGEST_FONT];
-      while (low < high) {
-        const size = Math.ceil((low + high) / 2);
-        const at = screenAt(size);
-        if (at.width <= width && at.height <= height) low = size;
-        else high = size - 1;
+      // The screen grows with the font: the largest that fits, halving;
+      // searched once for a box and pixel ratio (the fit after the opening
+      // has the same).
+      const key = `${width}x${height}@${window.devicePixelRatio}`;
+      if (fitted.key !== key) {
+        let [low, high] = [SMALLEST_FONT, LARGEST_FONT];
+        while (low < high) {
+          const size = Math.ceil((low + high) / 2);
+          const at = screenAt(size);
+          if (at.width <= width && at.height <= height) low = size;
+          else high = size - 1;
+        }
+        fitted = { key, size: low };
       }
-      term.options.fontSize = low;
+      term.options.fontSize = fitted.size;
     }
     const screen = box.querySelector('.xterm-screen');
     if (!screen || screen.offsetWidth === 0) return;
