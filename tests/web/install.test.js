@@ -96,7 +96,7 @@ test('served over http, the site installs, opens offline and updates', async (t)
 
   await t.test('a new version served is announced, and the next opening shows it', async () => {
     const [old] = await cacheNames(page);
-    fs.appendFileSync(path.join(served, 'page.css'), '#new-version {}\n');
+    fs.appendFileSync(path.join(served, 'index.html'), '<style>#new-version {}</style>\n');
     execFileSync(process.execPath, [
       path.join(root, 'web', 'tools', 'sw-js.js'),
       path.join(root, 'web', 'page', 'sw.js.in'),
@@ -126,7 +126,7 @@ test('served over http, the site installs, opens offline and updates', async (t)
       const marked = await page.evaluate(() =>
         [...document.styleSheets].some((sheet) => [...sheet.cssRules].some((rule) => rule.selectorText === '#new-version')),
       );
-      assert.ok(marked, 'the page came without the new page.css');
+      assert.ok(marked, 'the page came without its new style');
     } finally {
       await page.setOfflineMode(false);
     }

@@ -13,7 +13,7 @@ const { root } = require('./paths');
 const PAGE = `<!DOCTYPE html>
 <html><head>
 <meta http-equiv="Content-Security-Policy" content="default-src 'none'; script-src 'self'">
-<link rel="stylesheet" href="a.css">
+<style>p {}</style>
 </head><body>
 <script defer src="a.js"></script>
 </body></html>
@@ -22,7 +22,7 @@ const PAGE = `<!DOCTYPE html>
 function build(files) {
   const site = fs.mkdtempSync(path.join(os.tmpdir(), 'longdiv-one-file-'));
   try {
-    for (const [name, text] of Object.entries({ 'index.html': PAGE, 'a.css': 'p {}\n', 'a.js': '1;\n', ...files })) {
+    for (const [name, text] of Object.entries({ 'index.html': PAGE, 'a.js': '1;\n', ...files })) {
       fs.mkdirSync(path.dirname(path.join(site, name)), { recursive: true });
       fs.writeFileSync(path.join(site, name), text);
     }
@@ -45,9 +45,9 @@ test('a script is carried inline and allowed by its digest alone', () => {
 test('what would break the written page stops the build', async (t) => {
   const cases = [
     ['a script that ends its element', { 'a.js': 'document.write("</script>");\n' }, /<\/script/],
-    ['a style sheet that ends its element', { 'a.css': 'p { content: "</style>"; }\n' }, /<\/style/],
     ['a comment opener in a script', { 'a.js': 'if (a <!--b) {}\n' }, /<!--/],
     ['a file still loaded from beside the page', { 'index.html': PAGE.replace('</head>', '<link rel="icon" href="x.png">\n</head>') }, /does not carry/],
+    ['a style sheet still linked', { 'index.html': PAGE.replace('</head>', '<link rel="stylesheet" href="a.css">\n</head>') }, /does not carry/],
   ];
   for (const [name, files, message] of cases) {
     await t.test(name, () => {

@@ -1,7 +1,10 @@
 // A static web server on 127.0.0.1, on a port the system chooses, set up as
 // static servers usually are: gzip for text, ETags and a day's caching, with
-// the pages and the service worker revalidated on every load. The bench and
-// the tests serve the built site with it.
+// the pages and the service worker revalidated on every load. Like them it
+// compresses a file once, not at every request: compressed anew, xterm.js
+// alone kept this one-threaded server some 10 ms from the next request, a
+// time that no page pays elsewhere. The bench and the tests serve the built
+// site with it.
 'use strict';
 const crypto = require('crypto');
 const fs = require('fs');
@@ -31,6 +34,18 @@ function headersFor(file, body) {
   };
 }
 
+// Each file's headers and gzipped body, made again only when it changed.
+const made = new Map();
+function answerFor(file, body) {
+  const last = made.get(file);
+  if (last && last.body.equals(body)) return last;
+  const headers = headersFor(file, body);
+  const text = /^(text|application)\/|svg/.test(headers['Content-Type']);
+  const answer = { body, headers, gzipped: text ? zlib.gzipSync(body, { level: 6 }) : null };
+  made.set(file, answer);
+  return answer;
+}
+
 // Resolves to { url, requests, downloads, close() }; url ends in '/'.
 // requests counts what was asked for, by path, downloads what was sent whole
 // (not answered 304, nor 404).
@@ -51,15 +66,15 @@ function serve(root) {
         response.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found\n');
         return;
       }
-      const headers = headersFor(file, body);
+      const answer = answerFor(file, body);
+      const headers = { ...answer.headers };
       if (request.headers['if-none-match'] === headers.ETag) {
         response.writeHead(304, headers).end();
         return;
       }
-      const text = /^(text|application)\/|svg/.test(headers['Content-Type']);
-      if (text && /\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
+      if (answer.gzipped && /\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
         headers['Content-Encoding'] = 'gzip';
-        body = zlib.gzipSync(body, { level: 6 });
+        body = answer.gzipped;
       }
       headers['Content-Length'] = body.length;
       downloads.push(pathname);

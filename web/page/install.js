@@ -5,16 +5,21 @@
 'use strict';
 (function () {
   if (!/^https?:$/.test(location.protocol) || !('serviceWorker' in navigator)) return;
-  const manifest = document.createElement('link');
-  manifest.rel = 'manifest';
-  manifest.href = 'manifest.json';
-  document.head.appendChild(manifest);
+  // The manifest, the region below and the worker come while the title
+  // stands: made as this script ran, the manifest's request and the
+  // region's drawing took their turns from the title's.
+  function addManifest() {
+    const manifest = document.createElement('link');
+    manifest.rel = 'manifest';
+    manifest.href = 'manifest.json';
+    document.head.appendChild(manifest);
+  }
 
   // A new version kept in the background takes over the worker; the page
   // says so and leaves the reload to the one using it, who may be in the
-  // middle of a division. The region is there from the start, empty, so
-  // that screen readers hear it when it speaks. (The first worker taking
-  // over a first visit is no new version.)
+  // middle of a division. The region is there, empty, well before it can
+  // speak, so that screen readers hear it when it does. (The first worker
+  // taking over a first visit is no new version.)
   const news = document.createElement('div');
   news.id = 'update';
   news.setAttribute('role', 'status');
@@ -31,7 +36,6 @@
     background: '#003355',
     color: '#ffffff',
   });
-  document.body.appendChild(news);
   function announce() {
     const text = document.createElement('p');
     text.textContent = 'Új változat érhető el: töltse be újra az oldalt.';
@@ -44,6 +48,7 @@
     later.type = 'button';
     later.textContent = 'Később';
     later.addEventListener('click', () => news.replaceChildren());
+    if (!news.isConnected) document.body.appendChild(news);
     news.replaceChildren(text, reload, later);
   }
   let kept = navigator.serviceWorker.controller;
@@ -57,6 +62,10 @@
   // it downloads nothing again, would take its turns from the opening.
   const TITLE_SHOWN = 3000;
   window.addEventListener('load', () => {
-    setTimeout(() => navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' }).catch(() => null), TITLE_SHOWN);
+    setTimeout(() => {
+      addManifest();
+      if (!news.isConnected) document.body.appendChild(news);
+      navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' }).catch(() => null);
+    }, TITLE_SHOWN);
   });
 })();

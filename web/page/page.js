@@ -113,19 +113,31 @@
   // sent to the program, which ignores them in a line, they would hold it in
   // the terminal for good, out of reach of the buttons and the steps.
   term.attachCustomKeyEventHandler((event) => event.key !== 'Tab' || event.ctrlKey || event.altKey || event.metaKey);
+  // The steps panel (its markup is the page's), its caption and the sharing
+  // buttons are set up once the title is drawn (or sooner, should anything
+  // need them): set up before it, they held it back by some 8 ms. A
+  // division's steps, and a link's keys, come only after the title's pause.
+  let stepsPanel = null;
   let caption = null;
-  const stepsPanel = createLongdivStepsPanel(term, document.getElementById('steps'), {
-    reveal,
-    chosen(index, step, spoken) {
-      document.body.classList.add('step-shown');
-      caption.chosen(index, step);
-      if (spoken) announcer.say(step.text);
-      showStep(step.cells);
-    },
-  });
-  caption = createLongdivStepCaption(document.getElementById('step-caption'), stepsPanel);
-  window.longdivStepsPanel = stepsPanel;
-  const share = createLongdivShare(term, document.getElementById('share'), () => term.focus());
+  let share = null;
+  // The program's latest wait, for the sharing buttons made after it began.
+  let lastWait = null;
+  function makeTheRest() {
+    if (stepsPanel) return;
+    stepsPanel = createLongdivStepsPanel(term, document.getElementById('steps'), {
+      reveal,
+      chosen(index, step, spoken) {
+        document.body.classList.add('step-shown');
+        caption.chosen(index, step);
+        if (spoken) announcer.say(step.text);
+        showStep(step.cells);
+      },
+    });
+    caption = createLongdivStepCaption(document.getElementById('step-caption'), stepsPanel);
+    window.longdivStepsPanel = stepsPanel;
+    share = createLongdivShare(term, document.getElementById('share'), () => term.focus());
+    if (lastWait && host === lastWait.host) share.waiting(lastWait.kind, lastWait.host);
+  }
 
   // A finished division stays on screen until a key: from its steps coming
   // to that key, the box shows its start rather than the cursor. In
@@ -134,6 +146,7 @@
   function showSteps(list) {
     divisionShown = !practice && list.length > 0;
     document.body.classList.remove('step-shown');
+    makeTheRest();
     stepsPanel.show(list);
     caption.show(list);
     // The division's last write may have been parsed before its steps came.
@@ -164,14 +177,18 @@
     if (!announceDue) announce(kind);
   }
 
-  let host = null;
+  // None before the first start, null between a program's end and the next.
+  let host;
   // Practice or the calculator: the mode button starts the other afresh.
   let practice = false;
   function start() {
     endedLine.hidden = true;
-    term.reset();
-    showSteps([]);
-    announcer.reset();
+    // A fresh terminal has nothing to clear.
+    if (host !== undefined) {
+      term.reset();
+      showSteps([]);
+      announcer.reset();
+    }
     titleShown = false;
     const thisHost = createLongdivHost({
       write(bytes) {
@@ -201,7 +218,8 @@
       },
       waiting(kind) {
         if (host !== thisHost) return;
-        share.waiting(kind, thisHost);
+        lastWait = { kind, host: thisHost };
+        if (share) share.waiting(kind, thisHost);
         announceWhenParsed(kind);
       },
       steps(list) {
@@ -209,19 +227,30 @@
         showSteps(list);
         share.steps(list);
       },
-      division: (division) => host === thisHost && share.division(division),
+      division(division) {
+        if (host !== thisHost) return;
+        makeTheRest();
+        share.division(division);
+      },
       say: (text) => host === thisHost && said.push(text),
     });
     host = thisHost;
-    startLongdiv(thisHost, practice ? ['--gyakorlas'] : undefined).catch(() => {
+    // The program compiles as it is made (a few milliseconds), a fresh one
+    // at each start: it reads its arguments (practice) as it is made. A
+    // failure to compile or to start throws.
+    try {
+      createLongdiv({ host: thisHost, arguments: practice ? ['--gyakorlas'] : [] });
+    } catch (error) {
       document.getElementById('failed').hidden = false;
-    });
+    }
   }
 
+  // While the recorded title stands before the program's first start.
+  let recordedTitle = false;
   function type(data) {
     if (host) {
       host.feed(data);
-    } else if (data === '\r') {
+    } else if (data === '\r' && !recordedTitle) {
       start();
     }
   }
@@ -237,6 +266,7 @@
   const mode = document.getElementById('mode');
   mode.addEventListener('click', () => {
     practice = !practice;
+    recordedTitle = false;
     mode.textContent = practice ? 'Számológép' : 'Gyakorlás';
     host = null;
     sound.tone(0);
@@ -331,21 +361,28 @@
     const cellHeight = Math.ceil((glyph.fontBoundingBoxAscent + glyph.fontBoundingBoxDescent) * ratio);
     return { width: Math.round((glyph.width * ratio * COLUMNS) / ratio), height: Math.round((cellHeight * ROWS) / ratio) };
   }
+  let fitted = { key: null, size: SMALLEST_FONT };
   // Also before the terminal is open, so that it opens at its size.
   function fit() {
     const style = getComputedStyle(box);
     const width = box.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
     const height = box.clientHeight - parseFloat(style.paddingTop) - parseFloat(style.paddingBottom);
     if (metrics) {
-      // The screen grows with the font: the largest that fits, halving.
-      let [low, high] = [SMALLEST_FONT, LARGEST_FONT];
-      while (low < high) {
-        const size = Math.ceil((low + high) / 2);
-        const at = screenAt(size);
-        if (at.width <= width && at.height <= height) low = size;
-        else high = size - 1;
+      // The screen grows with the font: the largest that fits, halving;
+      // searched once for a box and pixel ratio (the fit after the opening
+      // has the same).
+      const key = `${width}x${height}@${window.devicePixelRatio}`;
+      if (fitted.key !== key) {
+        let [low, high] = [SMALLEST_FONT, LARGEST_FONT];
+        while (low < high) {
+          const size = Math.ceil((low + high) / 2);
+          const at = screenAt(size);
+          if (at.width <= width && at.height <= height) low = size;
+          else high = size - 1;
+        }
+        fitted = { key, size: low };
       }
-      term.options.fontSize = low;
+      term.options.fontSize = fitted.size;
     }
     const screen = box.querySelector('.xterm-screen');
     if (!screen || screen.offsetWidth === 0) return;
@@ -465,14 +502,15 @@
   }
 
   // On paper the steps come whole, even where the panel was closed.
-  const panel = document.querySelector('#steps details');
   let closedForScreen = false;
   window.addEventListener('beforeprint', () => {
+    makeTheRest();
+    const panel = document.querySelector('#steps details');
     closedForScreen = !panel.open;
     panel.open = true;
   });
   window.addEventListener('afterprint', () => {
-    if (closedForScreen) panel.open = false;
+    if (closedForScreen) document.querySelector('#steps details').open = false;
   });
 
   // A soft keyboard shrinks the visual viewport at scale 1; a pinch zooms it,
@@ -485,15 +523,46 @@
   // (docs/performance.md).
   // The terminal opens in a turn of its own, not in the task of the page's
   // scripts: one long task of them all kept a phone's main thread from its
-  // input for some 70 ms, four times that on a slow phone. (A turn before
-  // the program's start, too, cost the title's first frame some 10 ms.)
-  const turn = () => new Promise((resolve) => setTimeout(resolve));
-  longdivFont.then(turn).then(() => {
+  // input for some 70 ms, four times that on a slow phone. It is a turn
+  // that the browser's scheduler puts before the page's load events.
+  const turn = () =>
+    new Promise((resolve) =>
+      window.scheduler && scheduler.postTask ? scheduler.postTask(resolve, { priority: 'user-blocking' }) : setTimeout(resolve),
+    );
+  // Once the title is drawn: the program, the focus (which restyles the
+  // page) and the rest of the page. A key typed before the focus goes to
+  // the program all the same; one typed before the program starts is
+  // dropped, as the program drops those typed during its title.
+  function afterTheTitle() {
+    if (recordedTitle) {
+      recordedTitle = false;
+      start();
+    }
+    setTimeout(() => {
+      makeTheRest();
+      term.focus();
+      showFocus();
+    });
+  }
+  document.fonts.load(`16px ${FONT}`).catch(() => null).then(turn).then(() => {
     fit();
     term.open(box);
     fit();
-    term.focus();
-    showFocus();
-    start();
+    // The program's title as the build recorded it (title.js), shown without
+    // waiting for the program: started before it is drawn, the program's
+    // compile and first steps held the frame back by some 10 ms. The
+    // program then draws the same title over it, and that one is announced.
+    const title = window.longdivTitle;
+    if (!title) {
+      start();
+      afterTheTitle();
+      return;
+    }
+    recordedTitle = true;
+    term.write(title, () => {
+      times.firstFrame = performance.now();
+      // The mode button may have started a program meanwhile.
+      afterTheTitle();
+    });
   });
 })();

@@ -42,17 +42,13 @@
   // hooks, each optional: reveal(cells), told the cells of a chosen step to
   // bring them into view; chosen(index, step, spoken), told of every choice,
   // spoken where the step's own button has no focus to be read out by.
+  // box holds the panel's markup (index.html): drawn with the page, before
+  // any script has run, it is there from the first paint.
   function createStepsPanel(term, box, hooks = {}) {
-    const details = document.createElement('details');
+    const details = box.querySelector('details');
+    const none = details.querySelector('p');
+    const list = details.querySelector('ol');
     details.open = rememberedOpen();
-    const summary = document.createElement('summary');
-    summary.textContent = 'Lépésről lépésre';
-    const none = document.createElement('p');
-    none.textContent = 'Amíg egy osztás a képernyőn van, itt lépésről lépésre olvasható.';
-    const list = document.createElement('ol');
-    list.setAttribute('aria-label', 'Az osztás lépései');
-    details.append(summary, none, list);
-    box.append(details);
     details.addEventListener('toggle', () => rememberOpen(details.open));
 
     let steps = [];

@@ -1,8 +1,8 @@
 // Writes the whole page as one HTML file, to mail or to put on a school
-// platform: the site's index.html with its style sheets, scripts and icon
-// carried inside it. Scripts are allowed by their digests instead of by
-// origin, since the file has none to name. The service worker's script is
-// left out: a single file has no site to keep. The licences of the site's
+// platform: the site's index.html, which carries its style sheets already,
+// with its scripts and icon carried inside it too. Scripts are allowed by
+// their digests instead of by origin, since the file has none to name. The
+// service worker's script is left out: a single file has no site to keep. The licences of the site's
 // licenses/ folder come along in a comment.
 // Usage: node longdiv-html.js SITE_DIR OUT.html
 'use strict';
@@ -32,12 +32,6 @@ function allow(text) {
 }
 
 let html = fs.readFileSync(path.join(site, 'index.html'), 'utf8');
-html = html.replace(/<link rel="(?:stylesheet|preload)" href="([^"]+)"(?: as="style")?>/g, (_, name) => `<style>\n${read(name)}</style>`);
-// Scripts that boot.js runs after it follow it inline here.
-html = html.replace(/<link rel="preload" href="[^"]+" as="script">\n?/g, '');
-html = html.replace(/<script (defer )?src="([^"]+)" data-then="([^"]+)"><\/script>/g, (_, defer, name, rest) =>
-  [name, ...rest.split(/\s+/)].map((script) => `<script ${defer || ''}src="${script}"></script>`).join('\n'),
-);
 html = html.replace(/<link rel="icon" href="([^"]+)" type="([^"]+)">/g, (_, name, type) => {
   const data = fs.readFileSync(path.join(site, name)).toString('base64');
   return `<link rel="icon" href="data:${type};base64,${data}" type="${type}">`;

@@ -1,0 +1,47 @@
+// Records what the built program writes up to its title's pause, running its
+// module in node through the page's own host, into a script that the page
+// writes into its terminal as soon as that is open: the title is on screen
+// without waiting for the program, which starts once it is drawn and draws
+// the same title over it (docs/performance.md).
+// Usage: node title-js.js LONGDIV_JS HOST_JS OUT.js
+'use strict';
+const fs = require('fs');
+const path = require('path');
+
+const [program, hostJs, out] = process.argv.slice(2);
+if (!out) {
+  console.error('usage: node title-js.js LONGDIV_JS HOST_JS OUT.js');
+  process.exit(2);
+}
+const { createHost } = require(path.resolve(hostJs));
+const createLongdiv = require(path.resolve(program));
+
+const chunks = [];
+let done = false;
+const host = createHost({
+  write: (bytes) => done || chunks.push(Buffer.from(bytes)),
+  sleep() {
+    if (!done) {
+      done = true;
+      const text = new TextDecoder().decode(Buffer.concat(chunks));
+      // Escaped so that the page in one file can carry it inline.
+      const literal = JSON.stringify(text).replace(/</g, '\\u003c');
+      fs.writeFileSync(out, `// The program's title, as web/tools/title-js.js recorded it.\n'use strict';\nself.longdivTitle = ${literal};\n`);
+      process.exit(0);
+    }
+    return new Promise(() => {});
+  },
+  tone() {},
+  ended() {
+    console.error('title-js.js: the program ended before its title paused');
+    process.exit(1);
+  },
+});
+try {
+  createLongdiv({ host });
+} catch (error) {
+  console.error(error);
+  process.exit(1);
+}
+console.error('title-js.js: the program did not pause for its title');
+process.exit(1);
