@@ -196,14 +196,27 @@ async function main() {
   fs.copyFileSync(webRequire.resolve('@xterm/xterm/css/xterm.css'), path.join(served, 'xterm.css'));
   fs.copyFileSync(webRequire.resolve('@xterm/addon-webgl/lib/addon-webgl.js'), path.join(served, 'addon-webgl.js'));
   fs.copyFileSync(onePage, path.join(served, 'longdiv.html'));
+  // As the bare page loaded the font before the page had font.js: the same
+  // font from a style sheet, shown beside the bound for comparison.
+  const fontBase64 = fs.readFileSync(path.join(site, 'font.js'), 'utf8').match(/const base64 = '([^']+)'/)[1];
+  fs.writeFileSync(
+    path.join(served, 'font.css'),
+    `@font-face { font-family: "DejaVu Sans Mono"; src: url(data:font/ttf;base64,${fontBase64}) format("truetype"); font-display: block; }\n`,
+  );
+  const bareHtml = fs.readFileSync(path.join(__dirname, 'bare.html'), 'utf8');
+  fs.writeFileSync(
+    path.join(served, 'bare-font-css.html'),
+    bareHtml.replace('<script src="font.js"></script>\n', '').replace('</head>', '<link rel="stylesheet" href="font.css">\n</head>'),
+  );
   const server = await serve(served);
   const { browser, close } = await launch();
   try {
     const local = pathToFileURL(served).href + '/';
-    const [page, bare, single] = await openingTimes(browser, [
+    const [page, bare, single, bareFontCss] = await openingTimes(browser, [
       local + 'index.html',
       local + 'bare.html',
       local + 'longdiv.html',
+      local + 'bare-font-css.html',
     ]);
     const [servedPage, servedBare] = await openingTimes(browser, [server.url, server.url + 'bare.html']);
     const terminalStart = terminalFigure('startup', 'ms');
@@ -213,6 +226,7 @@ async function main() {
     // The one-file page carries its scripts inline, and a browser compiles
     // those on its main thread as it parses them, xterm.js among them.
     line(ratioLine('one file, from file://', single, bare, false));
+    line(ratioLine('from file://, the bare page with its font from a style sheet', page, bareFontCss, false));
     line(ratioLine('served over http (gzip)', servedPage, servedBare));
     line(`  the terminal program ${terminalStart.toFixed(1)} ms`);
 

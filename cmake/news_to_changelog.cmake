@@ -3,8 +3,11 @@
 # paragraphs and list items one "*" item, rewrapped.
 #   cmake -DNEWS=NEWS.md -DOUT=changelog -DMAINTAINER="Name <mail>" -P news_to_changelog.cmake
 
-# "Thu, 24 Dec 2026 00:00:00 +0000" for 2026-12-24, the weekday by Zeller.
-function(rfc2822_date iso out)
+# "Thu, 24 Dec 2026 23:59:00 +0000" for 2026-12-24, the weekday by Zeller.
+# NEWS gives days only, and a day may have more than one version, whose
+# entries lintian wants in time order: the newest of a day is at 23:59, each
+# older one of that day a minute before the one after it.
+function(rfc2822_date iso minute out)
   string(REGEX MATCH "^([0-9]+)-([0-9]+)-([0-9]+)$" _ "${iso}")
   set(y ${CMAKE_MATCH_1})
   math(EXPR m "${CMAKE_MATCH_2}")
@@ -24,7 +27,10 @@ function(rfc2822_date iso out)
   if(d LESS 10)
     set(d 0${d})
   endif()
-  set(${out} "${day}, ${d} ${month} ${y} 00:00:00 +0000" PARENT_SCOPE)
+  if(minute LESS 10)
+    set(minute 0${minute})
+  endif()
+  set(${out} "${day}, ${d} ${month} ${y} 23:${minute}:00 +0000" PARENT_SCOPE)
 endfunction()
 
 # One item, its words wrapped to 76 columns under "  * ".
@@ -54,7 +60,14 @@ function(finish_entry)
     return()
   endif()
   append_item("${item}")
-  rfc2822_date(${date} stamp)
+  if(date STREQUAL last_date)
+    math(EXPR minute "${minute} - 1")
+  else()
+    set(minute 59)
+  endif()
+  set(last_date ${date} PARENT_SCOPE)
+  set(minute ${minute} PARENT_SCOPE)
+  rfc2822_date(${date} ${minute} stamp)
   string(APPEND changelog "longdiv (${version}) unstable; urgency=medium\n\n${body}\n"
          " -- ${MAINTAINER}  ${stamp}\n\n")
   set(changelog "${changelog}" PARENT_SCOPE)
@@ -67,6 +80,8 @@ file(READ ${NEWS} news)
 string(REPLACE ";" "<semicolon>" news "${news}")
 string(REPLACE "\n" ";" lines "${news}")
 set(changelog "")
+set(last_date "")
+set(minute 59)
 set(version "")
 set(item "")
 set(body "")
