@@ -36,6 +36,10 @@
     background: '#003355',
     color: '#ffffff',
   });
+  // Put on the page when the title has stood, or sooner if it must speak.
+  function showNews() {
+    if (!news.isConnected) document.body.appendChild(news);
+  }
   function announce() {
     const text = document.createElement('p');
     text.textContent = 'Új változat érhető el: töltse be újra az oldalt.';
@@ -48,7 +52,7 @@
     later.type = 'button';
     later.textContent = 'Később';
     later.addEventListener('click', () => news.replaceChildren());
-    if (!news.isConnected) document.body.appendChild(news);
+    showNews();
     news.replaceChildren(text, reload, later);
   }
   let kept = navigator.serviceWorker.controller;
@@ -64,7 +68,7 @@
   window.addEventListener('load', () => {
     setTimeout(() => {
       addManifest();
-      if (!news.isConnected) document.body.appendChild(news);
+      showNews();
       navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' }).catch(() => null);
     }, TITLE_SHOWN);
   });

@@ -552,13 +552,12 @@
     // waiting for the program: started before it is drawn, the program's
     // compile and first steps held the frame back by some 10 ms. The
     // program then draws the same title over it, and that one is announced.
+    recordedTitle = true;
     const title = window.longdivTitle;
     if (!title) {
-      start();
       afterTheTitle();
       return;
     }
-    recordedTitle = true;
     term.write(title, () => {
       times.firstFrame = performance.now();
       // The mode button may have started a program meanwhile.

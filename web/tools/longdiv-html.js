@@ -2,8 +2,8 @@
 // platform: the site's index.html, which carries its style sheets already,
 // with its scripts and icon carried inside it too. Scripts are allowed by
 // their digests instead of by origin, since the file has none to name. The
-// service worker's script is left out: a single file has no site to keep. The licences of the site's
-// licenses/ folder come along in a comment.
+// service worker's script is left out: a single file has no site to keep.
+// The licences of the site's licenses/ folder come along in a comment.
 // Usage: node longdiv-html.js SITE_DIR OUT.html
 'use strict';
 const crypto = require('crypto');

@@ -16,20 +16,17 @@ if (!out) {
 const { createHost } = require(path.resolve(hostJs));
 const createLongdiv = require(path.resolve(program));
 
+// The first pause is the title's: what was written until then is recorded,
+// and the tool ends there.
 const chunks = [];
-let done = false;
 const host = createHost({
-  write: (bytes) => done || chunks.push(Buffer.from(bytes)),
+  write: (bytes) => chunks.push(Buffer.from(bytes)),
   sleep() {
-    if (!done) {
-      done = true;
-      const text = new TextDecoder().decode(Buffer.concat(chunks));
-      // Escaped so that the page in one file can carry it inline.
-      const literal = JSON.stringify(text).replace(/</g, '\\u003c');
-      fs.writeFileSync(out, `// The program's title, as web/tools/title-js.js recorded it.\n'use strict';\nself.longdivTitle = ${literal};\n`);
-      process.exit(0);
-    }
-    return new Promise(() => {});
+    const text = new TextDecoder().decode(Buffer.concat(chunks));
+    // Escaped so that the page in one file can carry it inline.
+    const literal = JSON.stringify(text).replace(/</g, '\\u003c');
+    fs.writeFileSync(out, `// The program's title, as web/tools/title-js.js recorded it.\n'use strict';\nself.longdivTitle = ${literal};\n`);
+    process.exit(0);
   },
   tone() {},
   ended() {
