@@ -39,7 +39,8 @@
     document.getElementById('screen-rows'),
   );
   // Figures for the benchmarks, in milliseconds since the page began to load:
-  // when the first and the latest of the program's writes had been parsed.
+  // when the title first stood in the open terminal (its next frame draws
+  // it), and when the latest of the program's writes had been parsed.
   const times = { firstFrame: null, lastParsed: null };
   window.longdivTimes = times;
 
@@ -523,45 +524,50 @@
   // (docs/performance.md).
   // The terminal opens in a turn of its own, not in the task of the page's
   // scripts: one long task of them all kept a phone's main thread from its
-  // input for some 70 ms, four times that on a slow phone. It is a turn
-  // that the browser's scheduler puts before the page's load events.
+  // input for some 70 ms, four times that on a slow phone. The browser's
+  // scheduler puts it ahead of the tasks of other sources.
   const turn = () =>
     new Promise((resolve) =>
       window.scheduler && scheduler.postTask ? scheduler.postTask(resolve, { priority: 'user-blocking' }) : setTimeout(resolve),
     );
-  // Once the title is drawn: the program, the focus (which restyles the
-  // page) and the rest of the page. A key typed before the focus goes to
-  // the program all the same; one typed before the program starts is
-  // dropped, as the program drops those typed during its title.
+  // Once the title is in the open terminal: the program, the focus (which
+  // restyles the page) and the rest of the page, each in a task of its own
+  // after the opening's, so that the title's frame is not held back. A key
+  // typed before the focus goes to the program all the same; one typed
+  // before the program starts is dropped, as the program drops those typed
+  // during its title.
   function afterTheTitle() {
-    if (recordedTitle) {
-      recordedTitle = false;
-      start();
-    }
     setTimeout(() => {
-      makeTheRest();
-      term.focus();
-      showFocus();
+      if (recordedTitle) {
+        recordedTitle = false;
+        start();
+      }
+      setTimeout(() => {
+        makeTheRest();
+        term.focus();
+        showFocus();
+      });
     });
   }
-  document.fonts.load(`16px ${FONT}`).catch(() => null).then(turn).then(() => {
-    fit();
-    term.open(box);
-    fit();
-    // The program's title as the build recorded it (title.js), shown without
-    // waiting for the program: started before it is drawn, the program's
-    // compile and first steps held the frame back by some 10 ms. The
-    // program then draws the same title over it, and that one is announced.
-    recordedTitle = true;
-    const title = window.longdivTitle;
-    if (!title) {
-      afterTheTitle();
-      return;
-    }
-    term.write(title, () => {
-      times.firstFrame = performance.now();
+  // The program's title as the build recorded it (title.js), shown without
+  // waiting for the program: started before it is drawn, the program's
+  // compile and first steps held the frame back by some 10 ms. The program
+  // then draws the same title over it, and that one is announced. It is
+  // parsed before the terminal opens, so that the first frame of the open
+  // terminal shows it: written once the terminal was open, it came a frame
+  // later, behind one of an empty screen, and its parse waited for the
+  // page's load events.
+  recordedTitle = true;
+  const title = window.longdivTitle;
+  const titleParsed = new Promise((resolve) => (title ? term.write(title, resolve) : resolve()));
+  Promise.all([document.fonts.load(`16px ${FONT}`).catch(() => null), titleParsed])
+    .then(turn)
+    .then(() => {
+      fit();
+      term.open(box);
+      fit();
       // The mode button may have started a program meanwhile.
+      if (recordedTitle && title) times.firstFrame = performance.now();
       afterTheTitle();
     });
-  });
 })();
