@@ -12,10 +12,11 @@ const { root } = require('./paths');
 
 const PAGE = `<!DOCTYPE html>
 <html><head>
+<script defer src="a.js"></script>
 <meta http-equiv="Content-Security-Policy" content="default-src 'none'; script-src 'self'">
 <style>p {}</style>
 </head><body>
-<script defer src="a.js"></script>
+<p id="page"></p>
 </body></html>
 `;
 
@@ -34,10 +35,10 @@ function build(files) {
   }
 }
 
-test('a script is carried inline and allowed by its digest alone', () => {
+test('a deferred script is carried inline after the page it runs on, allowed by its digest alone', () => {
   const { status, html } = build({ 'a.js': 'var s = "$&";\n' });
   assert.equal(status, 0);
-  assert.ok(html.includes('<script>var s = "$&";\n</script>'));
+  assert.ok(html.indexOf('<script>var s = "$&";\n</script>') > html.indexOf('<p id="page">'));
   assert.match(html, /script-src 'sha256-[A-Za-z0-9+/=]+'">/);
   assert.ok(!html.includes('src="a.js"'));
 });

@@ -36,13 +36,17 @@ html = html.replace(/<link rel="icon" href="([^"]+)" type="([^"]+)">/g, (_, name
   const data = fs.readFileSync(path.join(site, name)).toString('base64');
   return `<link rel="icon" href="data:${type};base64,${data}" type="${type}">`;
 });
-// Inline scripts cannot be deferred: they stay in the order the site runs them.
+// Inline scripts cannot be deferred: they run at the end of the body, where
+// the page is there, in the order the site runs them.
+let scripts = '';
 html = html.replace(/<script (?:defer )?src="([^"]+)"><\/script>\n?/g, (_, name) => {
   if (LEFT_OUT.includes(name)) return '';
   const text = read(name);
   allow(text);
-  return `<script>${text}</script>\n`;
+  scripts += `<script>${text}</script>\n`;
+  return '';
 });
+html = html.replace('</body>', () => scripts + '</body>');
 if (/<(script|link)[^>]* (src|href)="(?!data:)/.test(html)) {
   throw new Error('index.html loads a file that longdiv-html.js does not carry');
 }
