@@ -1,8 +1,8 @@
 // Records what the built program writes up to its title's pause, running its
 // module in node through the page's own host, into a script that the page
-// writes into its terminal as soon as that is open: the title is on screen
-// without waiting for the program, which starts once it is drawn and draws
-// the same title over it (docs/performance.md).
+// writes into its terminal before opening it: the title is in the terminal's
+// first frame without waiting for the program, which starts after that and
+// draws the same title over it (docs/performance.md).
 // Usage: node title-js.js LONGDIV_JS HOST_JS OUT.js
 'use strict';
 const fs = require('fs');
