@@ -247,7 +247,7 @@
   }
 
   // While the recorded title stands before the program's first start.
-  let recordedTitle = false;
+  let recordedTitle = true;
   function type(data) {
     if (host) {
       host.feed(data);
@@ -503,15 +503,15 @@
   }
 
   // On paper the steps come whole, even where the panel was closed.
+  const panel = document.querySelector('#steps details');
   let closedForScreen = false;
   window.addEventListener('beforeprint', () => {
     makeTheRest();
-    const panel = document.querySelector('#steps details');
     closedForScreen = !panel.open;
     panel.open = true;
   });
   window.addEventListener('afterprint', () => {
-    if (closedForScreen) document.querySelector('#steps details').open = false;
+    if (closedForScreen) panel.open = false;
   });
 
   // A soft keyboard shrinks the visual viewport at scale 1; a pinch zooms it,
@@ -557,7 +557,6 @@
   // terminal shows it: written once the terminal was open, it came a frame
   // later, behind one of an empty screen, and its parse waited for the
   // page's load events.
-  recordedTitle = true;
   const title = window.longdivTitle;
   const titleParsed = new Promise((resolve) => (title ? term.write(title, resolve) : resolve()));
   Promise.all([document.fonts.load(`16px ${FONT}`).catch(() => null), titleParsed])
