@@ -16,12 +16,11 @@
 #include "console/device.h"
 #include "steps/sentences.h"
 #include "steps/step_recorder.h"
+#include "support/calc_run.h"
 #include "text/code_page.h"
 
 namespace longdiv {
 namespace {
-
-struct EndOfKeys {};
 
 steps::StepRecorder recorder;
 
@@ -97,7 +96,7 @@ class FuzzDevice final : public Device {
   bool KeyWaiting() override { return false; }
   Key ReadKey() override {
     CheckFinishedDivision();
-    if (next_ >= size_) throw EndOfKeys{};
+    if (next_ >= size_) throw ProgramExit{1, true};
     const std::uint8_t byte = data_[next_++];
     // 0xFF introduces a key without a character, its scan code next.
     if (byte == 0xFF && next_ < size_) return Key::Extended(data_[next_++]);
@@ -108,7 +107,7 @@ class FuzzDevice final : public Device {
   void ToneOn(std::uint16_t) override {}
   void ToneOff() override {}
   void DropKeys() override {}
-  [[noreturn]] void Exit(int) override { throw EndOfKeys{}; }
+  [[noreturn]] void Exit(int code) override { throw ProgramExit{code, false}; }
 
  private:
   void CheckFinishedDivision();
@@ -170,13 +169,8 @@ void FuzzDevice::CheckFinishedDivision() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace longdiv;
-  ResetToStart();
   FuzzDevice device(data, size);
-  AttachConsole(device);
   SetDivisionListener(&recorder);
-  try {
-    RunProgram();
-  } catch (const EndOfKeys&) {
-  }
+  testing::RunCalculator(device, RunProgram);
   return 0;
 }

@@ -1,5 +1,6 @@
-// Runs the whole calculator on a scripted device, in memory, until it exits
-// or the script runs dry, and reads the screen it leaves.
+// The one way the tests and fuzzers run the calculator: from a fresh start,
+// on a device of their choosing, until its way out. The whole calculator on
+// a scripted device, in memory, with the screen it leaves, is CalcRun.
 #pragma once
 
 #include <string>
@@ -8,26 +9,48 @@
 #include "calc/division_state.h"
 #include "calc/main_cycle.h"
 #include "console/console.h"
+#include "console/device.h"
 #include "support/screen_text.h"
 #include "support/scripted_device.h"
 
 namespace longdiv::testing {
+
+// How a run ended: the code it exited with, and whether the script ran dry
+// while the program waited for a key.
+struct RunEnd {
+  int exitCode = -1;
+  bool outOfKeys = false;
+};
+
+// Runs entry (RunProgram, or practice from its title) on device until it
+// exits. The state and settings are set as at start-up first, so no run
+// sees what the one before it left. The device's Exit must throw
+// ProgramExit: the entry never returns.
+template <typename Entry>
+RunEnd RunCalculator(Device& device, Entry&& entry) {
+  ResetToStart();
+  AttachConsole(device);
+  RunEnd end;
+  try {
+    entry();
+  } catch (const ProgramExit& exit) {
+    end = {exit.code, exit.outOfKeys};
+  }
+  return end;
+}
 
 struct CalcRun {
   ScriptedDevice device;
   int exitCode = -1;
   bool outOfKeys = false;
 
-  // Starts from a fresh program: settings and state as at start-up.
-  void Run() {
-    ResetToStart();
-    AttachConsole(device);
-    try {
-      RunProgram();
-    } catch (const ProgramExit& exit) {
-      exitCode = exit.code;
-      outOfKeys = exit.outOfKeys;
-    }
+  void Run() { Run(RunProgram); }
+
+  template <typename Entry>
+  void Run(Entry&& entry) {
+    const RunEnd end = RunCalculator(device, entry);
+    exitCode = end.exitCode;
+    outOfKeys = end.outOfKeys;
   }
 
   const Screen& screen() const { return ConsoleScreen(); }

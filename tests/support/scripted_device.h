@@ -13,7 +13,8 @@
 
 namespace longdiv {
 
-// Thrown by ScriptedDevice::Exit so that a test can catch the program's end.
+// The program's end in a test: thrown by the way out of every device a test
+// or fuzzer runs the calculator on, and caught by RunCalculator (calc_run.h).
 struct ProgramExit {
   int code;
   bool outOfKeys;  // the script ran dry while the program waited for a key

@@ -10,21 +10,15 @@
 #include <string>
 #include <vector>
 
-#include "calc/division_state.h"
 #include "calc/main_cycle.h"
 #include "cli/stream_failure.h"
-#include "console/console.h"
+#include "support/calc_run.h"
 #include "support/memory_stream.h"
 #include "vt/glyph_table.h"
 #include "vt/key_decoder.h"
 
 namespace longdiv::testing {
 namespace {
-
-// Thrown by the device's way out, so that a case ends without the process.
-struct BatchEnd {
-  int code;
-};
 
 constexpr std::size_t kNone = MemoryStream::kNever;
 
@@ -135,20 +129,14 @@ TEST_P(BatchInMemory, OutputErrorsAndExit) {
   if (c.outFails) out.FailWrites();
   static const GlyphTable glyphs = GlyphTable::Utf8();
   const KeyDecoder decoder;
-  auto batch = std::make_unique<BatchDevice>(in, out, err, glyphs, decoder,
-                                             [](int code) { throw BatchEnd{code}; });
+  auto batch = std::make_unique<BatchDevice>(in, out, err, glyphs, decoder, [](int code) {
+    throw ProgramExit{code, false};
+  });
   if (c.steps) batch->TellSteps();
-  ResetToStart();
-  AttachConsole(*batch);
-  int code = -1;
-  try {
-    RunProgram();
-  } catch (const BatchEnd& end) {
-    code = end.code;
-  }
+  const RunEnd end = RunCalculator(*batch, RunProgram);
   EXPECT_EQ(out.Written(), c.out);
   EXPECT_EQ(err.Written(), c.err);
-  EXPECT_EQ(code, c.exit);
+  EXPECT_EQ(end.exitCode, c.exit);
 }
 
 INSTANTIATE_TEST_SUITE_P(Batch, BatchInMemory, ::testing::ValuesIn(kCases),

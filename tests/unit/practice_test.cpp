@@ -27,25 +27,13 @@ using testing::RowText;
 
 constexpr char kEsc[] = "\x1b";
 
-struct PracticeRun {
-  ScriptedDevice device;
-  int exitCode = -1;
-  bool outOfKeys = false;
-
+struct PracticeRun : CalcRun {
   // Each text one batch: the keys of one task, then the key after its end rows.
   explicit PracticeRun(const std::vector<std::string>& batches, std::uint64_t seed = 7,
                        const practice::StepsShown& shown = {}) {
     for (const std::string& batch : batches) device.QueueText(batch);
-    ResetToStart();
-    AttachConsole(device);
-    try {
-      practice::RunPractice(seed, shown);
-    } catch (const ProgramExit& exit) {
-      exitCode = exit.code;
-      outOfKeys = exit.outOfKeys;
-    }
+    Run([&] { practice::RunPractice(seed, shown); });
   }
-  std::string Row(int row) const { return RowText(ConsoleScreen(), row); }
   std::vector<std::string> Rows(int first, int last) const {
     std::vector<std::string> rows;
     for (int row = first; row <= last; ++row) rows.push_back(Row(row));
