@@ -1,5 +1,5 @@
 // What the page does for the browser device: the calls from WebAssembly into
-// the page's JavaScript host (web/host.js). The waits return to the browser's
+// the page's JavaScript host (web/page/host.js). The waits return to the browser's
 // event loop until they end (ASYNCIFY), so the page stays alive meanwhile.
 #pragma once
 
