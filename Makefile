@@ -3,7 +3,6 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 # Seconds each fuzz target runs: within make test, and for make fuzz.
 FUZZ_TEST_SECONDS ?= 20
 FUZZ_SECONDS ?= 300
-FUZZ_TARGETS := fuzz_text_to_whole fuzz_key_input fuzz_calculator
 PREFIX ?= /usr/local
 # The Debian package's maintainer, for make package and make release:
 # MAINTAINER="Name <address>"; once given, build-program/ keeps it.
@@ -85,9 +84,7 @@ $(WEB_MODULES): web/package.json web/package-lock.json
 # site's from disk and over http, at a desktop's size and a phone's, and the
 # one-file page.
 web-test: web-test-deps web
-	node --test tests/web/steps_data.test.js tests/web/announcer.test.js tests/web/program.test.js tests/web/title.test.js \
-	  tests/web/one_file.test.js tests/web/index_html.test.js tests/web/page.test.js tests/web/share.test.js tests/web/fit.test.js \
-	  tests/web/phone.test.js tests/web/install.test.js tests/web/practice.test.js
+	node --test tests/web/*.test.js
 	LONGDIV_WEB_PAGE=build-web/longdiv.html node --test tests/web/page.test.js tests/web/share.test.js
 
 web-test-deps:
@@ -127,7 +124,7 @@ fuzz: test-deps fuzz-build
 
 fuzz-build:
 	cmake --preset fuzz
-	cmake --build --preset fuzz -j $(JOBS) --target $(FUZZ_TARGETS)
+	cmake --build --preset fuzz -j $(JOBS) --target fuzzers
 
 test-deps:
 	@missing=$$(for p in $(TEST_PACKAGES); do \
