@@ -158,8 +158,10 @@ test('Felolvasás reads the chosen step and practice aloud in a Hungarian voice'
     assert.deepEqual(await spoken(page), []);
   });
 
-  await t.test('on: each chosen step with its place, sentence by sentence, a new one cutting the old', async () => {
+  await t.test('on: it says so, then each chosen step with its place, sentence by sentence, a new one cutting the old', async () => {
     await page.click('#speech-switch');
+    assert.deepEqual(await spoken(page), ['cancel', { text: 'Felolvasás bekapcsolva.', lang: 'hu-HU', voice: 'Magyar' }]);
+    await forget(page);
     await page.click('#steps li:nth-child(3) button');
     const log = await heard(page, 2);
     assert.equal(log[0], 'cancel');

@@ -7,6 +7,7 @@
   const STORE = 'longdiv.speech';
   const LANG = 'hu-HU';
   const NO_VOICE = 'Ezen az eszközön nincs magyar hang.';
+  const SWITCHED_ON = 'Felolvasás bekapcsolva.';
   // Chromium has no voices at first and says so with voiceschanged; one that
   // never sends it has none coming.
   const VOICE_WAIT_MS = 1000;
@@ -111,9 +112,12 @@
     }
 
     control.checked = remembered();
+    // Switched on, it says so at once: the pupil hears that it works, and a
+    // browser that lets a page speak only from a tap or a key has been let.
     control.addEventListener('change', () => {
       remember(control.checked);
-      if (!control.checked) stop();
+      if (control.checked) say(SWITCHED_ON);
+      else stop();
     });
     if (!synth || !Utterance) {
       show();
