@@ -49,10 +49,11 @@ async function launch() {
 }
 
 // A page with the site open and a record of errors and requests beyond the
-// site's own files.
-async function openSite(browser, viewport = { width: 1000, height: 720 }) {
+// site's own files; prepare(page), if given, runs before it opens.
+async function openSite(browser, viewport = { width: 1000, height: 720 }, prepare = null) {
   const page = await browser.newPage();
   await page.setViewport(viewport);
+  if (prepare) await prepare(page);
   const problems = [];
   page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
   page.on('console', (message) => {

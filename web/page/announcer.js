@@ -33,8 +33,13 @@
     return { text: text.join('\n'), urgent: Boolean(how.warning) };
   }
 
-  // polite, urgent: the live regions; list: the <ol> of the screen's rows.
-  function createAnnouncer(polite, urgent, list) {
+  // Until the page tells it (how.practice): the mode button offers the
+  // calculator while practice runs.
+  const practiceRuns = () => document.getElementById('mode')?.textContent === 'Számológép';
+
+  // polite, urgent: the live regions; list: the <ol> of the screen's rows;
+  // reader: the page's reading aloud, which speaks practice's own rows.
+  function createAnnouncer(polite, urgent, list, reader = root.longdivSpeech || null) {
     let before = [];
     let beforeCursor = -1;
     function say(text, isUrgent) {
@@ -56,6 +61,7 @@
       screen(rows, cursorRow, how) {
         listRows(rows);
         const speech = speechFor(before, rows, [beforeCursor, cursorRow], how);
+        if (reader && (how.practice ?? practiceRuns())) reader.practice(before, rows, cursorRow);
         // Also a typed line's changes, so that only what comes after is news.
         before = rows;
         beforeCursor = cursorRow;
@@ -67,6 +73,7 @@
       ended: () => say(ENDED, false),
       // A fresh start: everything on screen is news.
       reset() {
+        if (reader) reader.stop();
         before = [];
         beforeCursor = -1;
       },

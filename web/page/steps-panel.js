@@ -41,13 +41,15 @@
 
   // hooks, each optional: reveal(cells), told the cells of a chosen step to
   // bring them into view; chosen(index, step, spoken), told of every choice,
-  // spoken where the step's own button has no focus to be read out by.
+  // spoken where the step's own button has no focus to be read out by;
+  // speech, the page's reading aloud, which reads every choice.
   // box holds the panel's markup (index.html): drawn with the page, before
   // any script has run, it is there from the first paint.
   function createStepsPanel(term, box, hooks = {}) {
     const details = box.querySelector('details');
     const none = details.querySelector('p');
     const list = details.querySelector('ol');
+    const speech = hooks.speech || root.longdivSpeech || null;
     details.open = rememberedOpen();
     details.addEventListener('toggle', () => rememberOpen(details.open));
 
@@ -84,6 +86,7 @@
       buttons.forEach((button, i) => button.setAttribute('aria-pressed', String(i === index)));
       mark(steps[index].cells);
       if (hooks.reveal) hooks.reveal(steps[index].cells);
+      if (speech) speech.step(index, steps.length, steps[index].text);
       if (hooks.chosen) hooks.chosen(index, steps[index], spoken);
     }
 
