@@ -1,4 +1,4 @@
-// The whole calculator fed random key streams, its steps heard. Checked on
+// The whole calculator fed random key streams, its steps told. Checked on
 // every key taken: the cursor is on the screen, and every finished division
 // of digits (or of a decimal number) shows the quotient that an independent
 // schoolbook division gives, cut to its places, and tells that quotient in
@@ -15,15 +15,12 @@
 #include "console/console.h"
 #include "console/device.h"
 #include "steps/sentences.h"
-#include "steps/step_recorder.h"
 #include "text/code_page.h"
 
 namespace longdiv {
 namespace {
 
 struct EndOfKeys {};
-
-steps::StepRecorder recorder;
 
 struct Number {
   std::string whole;     // empty: not a number the check divides
@@ -125,7 +122,7 @@ class FuzzDevice final : public Device {
 // The last sentence names the line and the quotient, then ends or goes on
 // to say where it was cut.
 void FuzzDevice::CheckResultSentence(const std::string& expected) {
-  const std::vector<steps::Sentence> told = steps::TellSteps(recorder.Heard());
+  const std::vector<steps::Sentence> told = steps::TellSteps(LastWorkedDivision());
   if (told.empty()) std::abort();
   static constexpr ShortText kResult = codepage::Text("Eredmény: ");
   const std::string said =
@@ -173,7 +170,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ResetToStart();
   FuzzDevice device(data, size);
   AttachConsole(device);
-  SetDivisionListener(&recorder);
   try {
     RunProgram();
   } catch (const EndOfKeys&) {

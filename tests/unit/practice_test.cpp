@@ -12,7 +12,6 @@
 #include "console/console.h"
 #include "practice/random_tasks.h"
 #include "steps/sentence.h"
-#include "steps/step_recorder.h"
 #include "support/calc_run.h"
 #include "support/cp852.h"
 #include "support/screen_text.h"
@@ -92,13 +91,13 @@ TEST(PracticeTest, FinishedTasks) {
        "172:19\r91\r",
        {"172:19=9", "  1"},
        "Kész! 2 lépésből 2 elsőre sikerült. Nyomjon meg egy billentyűt!",
-       "172:19 = 9, maradék 1.",
+       "172:19 = 9 (maradék: 1).",
        "Ellenőrzés: 9 × 19 + 1 = 172."},
       {"a decimal dividend",
        "1,6:3\r01\r,51\r",
        {"1,6:3=0,5", "16", " 1"},
        "Kész! 5 lépésből 5 elsőre sikerült. Nyomjon meg egy billentyűt!",
-       "1,6:3 = 0,5, maradék 0,1.",
+       "1,6:3 = 0,5 (maradék: 0,1).",
        "Ellenőrzés: 0,5 × 3 + 0,1 = 1,6."},
       {"the comma where a zero remainder stays",
        "012,6:3\r40\r,20\r",
@@ -110,7 +109,7 @@ TEST(PracticeTest, FinishedTasks) {
        "t\r2\r172:19\r91\r,010\r55\r",
        {"172:19=9,05", "  10", "   100", "     5"},
        "Kész! 7 lépésből 7 elsőre sikerült. Nyomjon meg egy billentyűt!",
-       "172:19 = 9,05, maradék 0,05.",
+       "172:19 = 9,05 (maradék: 0,05).",
        "Ellenőrzés: 9,05 × 19 + 0,05 = 172."},
       {"Esc midway", "7452:23\r35\r" + std::string(kEsc), k7452,
        "Kész! 2 lépésből 2 elsőre sikerült. Nyomjon meg egy billentyűt!", "7452:23 = 324.",
@@ -232,14 +231,11 @@ TEST(PracticeTest, TheSecondMissWritesTheRightValueInLightRedWithTheStepsSentenc
 // The keys that answer every cell of line worked by the calculator with
 // the places dialog's answer: right ones, or each after a wrong one.
 std::string AnswersOf(const std::string& places, const std::string& line, bool missFirst) {
-  steps::StepRecorder recorder;
   CalcRun calc;
   calc.device.QueueText("t\r" + places + "\r" + line + "\r");
-  SetDivisionListener(&recorder);
   calc.Run();
-  SetDivisionListener(nullptr);
   std::string keys;
-  for (const DivisionStep& step : recorder.Heard().steps) {
+  for (const DivisionStep& step : LastWorkedDivision().steps) {
     const char digit = static_cast<char>('0' + step.quotient);
     if (missFirst) keys += step.quotient == 9 ? '0' : static_cast<char>(digit + 1);
     keys += digit;
