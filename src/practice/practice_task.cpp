@@ -5,6 +5,7 @@
 #include "calc/long_division.h"
 #include "calc/main_cycle.h"
 #include "console/console.h"
+#include "practice/practice_texts.h"
 #include "text/conversions.h"
 
 namespace longdiv::practice {
@@ -27,6 +28,11 @@ std::string WholeText(std::int32_t value) {
   std::array<unsigned char, kMaxWholeChars> chars{};
   const int length = FormatWhole(value, chars);
   return {reinterpret_cast<const char*>(chars.data()), static_cast<std::size_t>(length)};
+}
+
+// The remainder R for the end rows, empty where it is 0.
+std::string RemainderLeft(const WorkedDivision& d) {
+  return RemainderIsZero(d) ? std::string() : std::string(d.remainder.View());
 }
 
 // The step where practice stops.
@@ -83,7 +89,22 @@ std::optional<Task> RecordTask(bool placesChosen) {
   // never scrolled.
   CutAfterStep(task.division, stop);
   task.division.endScrolls = 0;
+  if (ResultRow(task).size() > kLastColumn || CheckRow(task).size() > kLastColumn) {
+    return std::nullopt;
+  }
   return task;
+}
+
+std::string ResultRow(const Task& task) {
+  const WorkedDivision& d = task.division;
+  return ResultText(std::string(d.plainDividend.View()), d.sign, d.divisor,
+                    std::string(QuotientNumber(d)), RemainderLeft(d));
+}
+
+std::string CheckRow(const Task& task) {
+  const WorkedDivision& d = task.division;
+  return CheckText(std::string(d.plainDividend.View()), d.divisor, std::string(QuotientNumber(d)),
+                   RemainderLeft(d));
 }
 
 }  // namespace longdiv::practice

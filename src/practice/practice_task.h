@@ -39,7 +39,12 @@ struct Task {
 // Without placesChosen practice stops where the dividend's digits are used
 // up; with it where the calculator stops. Nothing where the task cannot be
 // practised: a dividend that is not digits (one decimal comma allowed), or a
-// screen that would put a cell past row 22 or column 79, row 1 included.
+// screen that would put a cell past row 22 or column 79, row 1 and the end
+// rows included.
 std::optional<Task> RecordTask(bool placesChosen);
+
+// Rows 24 and 25 at the end: the division with its remainder, and its check.
+std::string ResultRow(const Task& task);
+std::string CheckRow(const Task& task);
 
 }  // namespace longdiv::practice

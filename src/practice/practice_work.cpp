@@ -225,14 +225,10 @@ Outcome Work(const Task& task, const std::vector<steps::Sentence>& sentences,
 }
 
 void ShowEnd(const Task& task, const Outcome& outcome) {
-  const WorkedDivision& d = task.division;
-  const std::string dividend(d.plainDividend.View());
-  const std::string quotient(QuotientNumber(d));
-  const std::string remainder = RemainderIsZero(d) ? "" : std::string(d.remainder.View());
   const std::string done = DoneText(outcome.answered, outcome.firstTry);
   WriteRow(kAskRow, done);
-  WriteRow(kHintRow, ResultText(dividend, d.sign, d.divisor, quotient, remainder));
-  WriteRow(kLastRow, CheckText(dividend, d.divisor, quotient, remainder));
+  WriteRow(kHintRow, ResultRow(task));
+  WriteRow(kLastRow, CheckRow(task));
   // After row 23's text: nothing typed now (the ^C of a Ctrl-Break) can scroll.
   MoveCursor(static_cast<std::uint8_t>(std::min(done.size(), kRowWidth) + 1), kAskRow);
   DrainKeys();
