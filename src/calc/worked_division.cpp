@@ -1,6 +1,7 @@
 #include "calc/worked_division.h"
 
 #include <array>
+#include <span>
 
 #include "text/conversions.h"
 
@@ -47,6 +48,11 @@ ShortText PlainOf(const ShortText& dividend, std::int32_t comma) {
 }
 
 DividendKind KindOf(const WorkedDivision& d) {
+  // Digits read as they stand: a first partial dividend of digits is read
+  // whole and is never negative.
+  if (!d.dividend.Empty() && (d.comma != 0 || AllDigits(d.dividend, d.dividend.Length()))) {
+    return DividendKind::kDigits;
+  }
   const ShortText first = Substring(d.dividend, 1, static_cast<std::int16_t>(d.firstCharacters));
   if (TextToWhole(first).errorPosition != 0) return DividendKind::kNotRead;
   if (d.firstValue < 0) return DividendKind::kNegative;
@@ -57,6 +63,7 @@ DividendKind KindOf(const WorkedDivision& d) {
 }
 
 void AppendWhole(ShortText& text, std::int32_t value) {
+  if (value >= 0 && value <= 9) return Append(text, static_cast<unsigned char>('0' + value));
   std::array<unsigned char, kMaxWholeChars> chars{};
   const int length = FormatWhole(value, chars);
   for (int i = 0; i < length; ++i) Append(text, chars[static_cast<std::size_t>(i)]);
@@ -64,7 +71,7 @@ void AppendWhole(ShortText& text, std::int32_t value) {
 
 // The quotient as written, and how many of its digits stand after its comma.
 std::size_t WriteQuotient(WorkedDivision& d) {
-  d.quotient = {};
+  d.quotient.length = 0;
   std::size_t decimals = 0;
   bool afterComma = false;
   for (const DivisionStep& step : d.steps) {
@@ -94,31 +101,28 @@ int DividendUsed(const WorkedDivision& d) {
 // The last remainder in the quotient's last place, the unread digits of the
 // dividend after it: A' - Q × d exactly.
 void WriteRemainder(WorkedDivision& d, std::size_t decimals) {
-  ShortText digits;
-  AppendWhole(digits, d.steps.back().remainder);
+  std::array<unsigned char, kMaxWholeChars + ShortText::kCapacity> digits;
+  auto count = static_cast<std::size_t>(
+      FormatWhole(d.steps.back().remainder,
+                  std::span<unsigned char, kMaxWholeChars>(digits.data(), kMaxWholeChars)));
   std::size_t unread = 0;
   d.unreadAllZero = true;
   for (int i = DividendUsed(d) + 1; i <= d.dividend.Length(); ++i) {
     const unsigned char c = d.dividend.At(i);
     if (!IsDigit(c)) continue;
-    Append(digits, c);
+    digits[count++] = c;
     ++unread;
     if (c != '0') d.unreadAllZero = false;
   }
+  // Zeros in front where a digit must stand before the comma.
   const std::size_t places = decimals + unread;
-  d.remainder = {};
-  // Zeros in front, so that a digit stands before the comma.
-  for (auto length = static_cast<std::size_t>(digits.Length()); length < places + 1; ++length) {
-    Append(d.remainder, '0');
+  const std::size_t total = count > places ? count : places + 1;
+  const std::size_t zeros = total - count;
+  d.remainder.length = 0;
+  for (std::size_t k = 0; k < total; ++k) {
+    if (places > 0 && k == total - places) Append(d.remainder, ',');
+    Append(d.remainder, k < zeros ? '0' : digits[k - zeros]);
   }
-  Append(d.remainder, digits);
-  if (places == 0) return;
-  const int comma = d.remainder.Length() - static_cast<int>(places);
-  const ShortText all = d.remainder;
-  d.remainder = Substring(all, 1, static_cast<std::int16_t>(comma));
-  Append(d.remainder, ',');
-  Append(d.remainder,
-         Substring(all, static_cast<std::int16_t>(comma + 1), static_cast<std::int16_t>(places)));
 }
 
 // A remainder seen again once the dividend was used up: at the run-out
