@@ -48,18 +48,14 @@ ShortText PlainOf(const ShortText& dividend, std::int32_t comma) {
 }
 
 DividendKind KindOf(const WorkedDivision& d) {
-  // Digits read as they stand: a first partial dividend of digits is read
-  // whole and is never negative.
+  // Of digits, the first partial dividend is digits too: read whole, never
+  // negative.
   if (!d.dividend.Empty() && (d.comma != 0 || AllDigits(d.dividend, d.dividend.Length()))) {
     return DividendKind::kDigits;
   }
   const ShortText first = Substring(d.dividend, 1, static_cast<std::int16_t>(d.firstCharacters));
   if (TextToWhole(first).errorPosition != 0) return DividendKind::kNotRead;
-  if (d.firstValue < 0) return DividendKind::kNegative;
-  if (d.comma == 0 && !AllDigits(d.dividend, d.dividend.Length())) {
-    return DividendKind::kOtherNumber;
-  }
-  return DividendKind::kDigits;
+  return d.firstValue < 0 ? DividendKind::kNegative : DividendKind::kOtherNumber;
 }
 
 void AppendWhole(ShortText& text, std::int32_t value) {
