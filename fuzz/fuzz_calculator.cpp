@@ -1,4 +1,4 @@
-// The whole calculator fed random key streams, its steps heard. Checked on
+// The whole calculator fed random key streams, its steps told. Checked on
 // every key taken: the cursor is on the screen, and every finished division
 // of digits (or of a decimal number) shows the quotient that an independent
 // schoolbook division gives, cut to its places, and tells that quotient in
@@ -15,14 +15,11 @@
 #include "console/console.h"
 #include "console/device.h"
 #include "steps/sentences.h"
-#include "steps/step_recorder.h"
 #include "support/calc_run.h"
 #include "text/code_page.h"
 
 namespace longdiv {
 namespace {
-
-steps::StepRecorder recorder;
 
 struct Number {
   std::string whole;     // empty: not a number the check divides
@@ -124,7 +121,7 @@ class FuzzDevice final : public Device {
 // The last sentence names the line and the quotient, then ends or goes on
 // to say where it was cut.
 void FuzzDevice::CheckResultSentence(const std::string& expected) {
-  const std::vector<steps::Sentence> told = steps::TellSteps(recorder.Heard());
+  const std::vector<steps::Sentence> told = steps::TellSteps(LastWorkedDivision());
   if (told.empty()) std::abort();
   static constexpr ShortText kResult = codepage::Text("Eredmény: ");
   const std::string said =
@@ -170,7 +167,6 @@ void FuzzDevice::CheckFinishedDivision() {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace longdiv;
   FuzzDevice device(data, size);
-  SetDivisionListener(&recorder);
   testing::RunCalculator(device, RunProgram);
   return 0;
 }

@@ -174,14 +174,12 @@ void BatchDevice::Publish(const Screen& screen) {
   }
   output_.Truncate(kept);
   Emit("\n");
-  if (steps_.Listening()) EmitSteps();
+  if (tellSteps_ && steps::NewDivisionSince(toldDivision_)) EmitSteps();
 }
-
-void BatchDevice::TellSteps() { steps_.Listen(); }
 
 // Numbered lines, one a sentence, then an empty line; told once only.
 void BatchDevice::EmitSteps() {
-  const std::vector<steps::Sentence> told = steps_.Take();
+  const std::vector<steps::Sentence> told = steps::TellLastDivision().sentences;
   if (told.empty()) return;
   int number = 0;
   for (const steps::Sentence& sentence : told) {

@@ -10,7 +10,7 @@
 
 #include "cli/byte_stream.h"
 #include "console/device.h"
-#include "steps/step_teller.h"
+#include "steps/last_division.h"
 #include "text/bounded_buffer.h"
 #include "vt/glyph_table.h"
 #include "vt/key_decoder.h"
@@ -42,9 +42,11 @@ class BatchDevice final : public Device {
   void Publish(const Screen& screen) override;
   void Refused(const ShortText& line, const ShortText& warning) override;
 
-  // From now on each division's screen is followed by its steps in words:
-  // the device listens to every division itself.
-  void TellSteps();
+  // From now on each division's screen is followed by its steps in words.
+  void TellSteps() {
+    tellSteps_ = true;
+    steps::NewDivisionSince(toldDivision_);  // one worked before is not told
+  }
 
  private:
   // The keys of one input line, Enter last.
@@ -92,7 +94,8 @@ class BatchDevice final : public Device {
   bool breakPending_ = false;
   bool breakTaken_ = false;  // the program has the Ctrl-Break of a line
   bool refused_ = false;
-  steps::StepTeller steps_;
+  bool tellSteps_ = false;
+  std::uint32_t toldDivision_ = 0;  // the number of the division whose steps went out last
 
   std::array<unsigned char, 4096> input_{};
   std::size_t inputSize_ = 0;

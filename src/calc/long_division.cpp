@@ -10,7 +10,8 @@
 namespace longdiv {
 namespace {
 
-DivisionListener* listener = nullptr;
+// Its vectors keep their room from one division to the next.
+WorkedDivision worked;
 
 // The cells from the cursor on, about to be written with count characters.
 WrittenCells CellsAhead(int count) {
@@ -28,20 +29,6 @@ std::int32_t Divisor() { return WholeOfText(DivisionState.DivisorText); }
 
 std::int32_t StopCount() { return static_cast<std::int16_t>(DecimalPlaces + 1); }
 
-// Where a dividend of digits with one decimal comma or point, and a digit
-// before it, has that comma; 0 for any other dividend, which is worked
-// character by character.
-std::int32_t DecimalCommaOf(const ShortText& dividend) {
-  std::int32_t comma = 0;
-  for (std::int32_t i = 1; i <= dividend.Length(); ++i) {
-    const unsigned char c = dividend.At(i);
-    if (c >= '0' && c <= '9') continue;
-    if ((c != ',' && c != '.') || comma != 0 || i == 1) return 0;
-    comma = i;
-  }
-  return comma;
-}
-
 // The places so far: every character brought down after the comma.
 std::int32_t PlacesTaken() { return DivisionState.DecimalsTaken + DivisionState.ZerosBroughtDown; }
 
@@ -54,7 +41,9 @@ void TakeFirstPartialDividend(std::int32_t divisor) {
   // DigitsTaken), grown by a character at a time in PartialText rather than
   // copied out afresh for each length. The first step overwrites it.
   s.PartialText.length = 0;
+  worked.tries.clear();
   do {
+    if (s.DigitsTaken > 0) worked.tries.push_back(s.PartialValue);
     ++s.DigitsTaken;
     if (s.DigitsTaken <= s.DividendText.Length()) {
       Append(s.PartialText, s.DividendText.At(s.DigitsTaken));
@@ -62,6 +51,8 @@ void TakeFirstPartialDividend(std::int32_t divisor) {
     s.PartialValue = TextToWhole(s.PartialText).value;
     s.QuotientDigit = s.PartialValue / divisor;
   } while (s.QuotientDigit <= 0 && s.DigitsTaken < end);
+  worked.firstCharacters = s.DigitsTaken;
+  worked.firstValue = s.PartialValue;
   s.RemainderCol = static_cast<std::uint16_t>(s.DigitsTaken);
   s.RemainderRow = 2;
 }
@@ -151,17 +142,31 @@ bool Finished() {
   return (s.Remainder == 0 && s.ZerosBroughtDown > 0) || PlacesTaken() == StopCount();
 }
 
+// The task as the hand-over left it, before anything is worked.
+void BeginRecord(std::int32_t divisor) {
+  const DivisionStateRecord& s = DivisionState;
+  ++worked.serial;
+  worked.onScreen = !OnScratchScreen();
+  worked.line = s.InputLine;
+  worked.dividend = s.DividendText;
+  worked.divisor = divisor;
+  worked.places = DecimalPlaces;
+  worked.steps.clear();
+  ReadDividend(worked);
+}
+
 }  // namespace
+
+const WorkedDivision& LastWorkedDivision() { return worked; }
 
 void RunDivision() {
   DivisionStateRecord& s = DivisionState;
   const std::int32_t divisor = Divisor();
-  s.CommaAt = DecimalCommaOf(s.DividendText);
-  if (listener != nullptr) listener->Began(s.InputLine, s.DividendText, divisor, DecimalPlaces);
+  BeginRecord(divisor);
+  s.CommaAt = worked.comma;
   TakeFirstPartialDividend(divisor);
-  if (listener != nullptr) listener->FirstPartialTaken(s.DigitsTaken, s.PartialValue);
   do {
-    DivisionStep step;
+    DivisionStep& step = worked.steps.emplace_back();
     WriteQuotientAndRemainder(divisor, step);
     // The remainder's value before the continue rule puts the next partial
     // dividend's in its place.
@@ -169,16 +174,13 @@ void RunDivision() {
     BringDown(step);
     ApplyContinueRule(step);
     s.FirstStepDone = true;
-    if (listener != nullptr) {
-      step.partial = s.PartialValue;
-      step.quotient = s.QuotientDigit;
-      step.broughtDown = s.PartialText.At(s.PartialText.Length());
-      listener->Stepped(step);
-    }
+    step.partial = s.PartialValue;
+    step.quotient = s.QuotientDigit;
+    step.product = std::int64_t{s.QuotientDigit} * divisor;
+    step.broughtDown = s.PartialText.At(s.PartialText.Length());
   } while (!Finished());
-  if (listener != nullptr) listener->Ended(ConsoleScreen().Scrolls());
+  worked.endScrolls = ConsoleScreen().Scrolls();
+  SettleWorkedDivision(worked);
 }
-
-void SetDivisionListener(DivisionListener* newListener) { listener = newListener; }
 
 }  // namespace longdiv

@@ -2,14 +2,12 @@
 // line's row, the staircase of partial remainders below the dividend.
 #pragma once
 
-#include "calc/division_listener.h"
+#include "calc/worked_division.h"
 
 namespace longdiv {
 
-// Works on DivisionState as the hand-over leaves it; returns once written.
+// Works on DivisionState as the hand-over leaves it; returns once written,
+// the division's record left for LastWorkedDivision().
 void RunDivision();
-
-// Every later division tells its steps to listener; nullptr detaches it.
-void SetDivisionListener(DivisionListener* listener);
 
 }  // namespace longdiv

@@ -13,6 +13,7 @@ namespace {
 struct ConsoleState {
   Device* device = nullptr;
   bool unattended = false;
+  bool scratch = false;  // writing on a scratch screen, the device left alone
   Screen screen;
   LineEditor editor;
   // The scan code still owed after ReadKeyChar gave the 0 of a key without a character.
@@ -25,7 +26,7 @@ ConsoleState console;
 // Nobody watches an unattended device's display: no frame to bring up to
 // date, and a batch of divisions saves a call per console operation.
 void Show() {
-  if (!console.unattended) console.device->Show(console.screen);
+  if (!console.unattended && !console.scratch) console.device->Show(console.screen);
 }
 
 void PutLineEnd() {
@@ -47,7 +48,7 @@ void PutLineEnd() {
 // Unattended, nobody can press Ctrl-Break meanwhile: a break comes only in
 // the input, as a key, and TakeKey honours that at once.
 void CheckBreak() {
-  if (!console.unattended && console.device->BreakPending()) HonourBreak();
+  if (!console.unattended && !console.scratch && console.device->BreakPending()) HonourBreak();
 }
 
 Key TakeKey() {
@@ -172,5 +173,16 @@ void ReportRefusal(const ShortText& line, const ShortText& warning) {
 void Announce(std::string_view text) { console.device->Announce(text); }
 
 const Screen& ConsoleScreen() { return console.screen; }
+
+void RunOnScratchScreen(void (*work)()) {
+  const Screen visible = console.screen;
+  console.screen = Screen{};
+  console.scratch = true;
+  work();
+  console.scratch = false;
+  console.screen = visible;
+}
+
+bool OnScratchScreen() { return console.scratch; }
 
 }  // namespace longdiv

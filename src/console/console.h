@@ -49,4 +49,11 @@ void Announce(std::string_view text);
 // The screen model, for whatever mirrors or inspects it.
 const Screen& ConsoleScreen();
 
+// Runs work on a blank screen model of its own, with no device: what it
+// writes is never shown, and the visible screen is as it was afterwards.
+// work must only write (no keys, pauses or tones).
+void RunOnScratchScreen(void (*work)());
+// Whether the console writes on such a scratch screen now.
+bool OnScratchScreen();
+
 }  // namespace longdiv

@@ -1,9 +1,12 @@
 #include "practice/practice_task.h"
 
-#include "calc/division_state.h"
+#include <array>
+
 #include "calc/long_division.h"
 #include "calc/main_cycle.h"
 #include "console/console.h"
+#include "practice/practice_texts.h"
+#include "text/conversions.h"
 
 namespace longdiv::practice {
 namespace {
@@ -11,59 +14,29 @@ namespace {
 constexpr int kLastRow = 22;
 constexpr int kLastColumn = 79;
 
-// The cells of each step as written, read at once, before a later write or
-// scroll could change them.
-struct StepTexts {
-  std::string quotient, remainder, comma, shown;
-  bool fits = true;
-};
+// The cells stand where the visible screen will show them: nothing
+// scrolled, above the practice's own rows, left of column 80.
+bool Fits(const WrittenCells& at) {
+  return at.count == 0 ||
+         (at.scrolls == 0 && at.row <= kLastRow && at.column + at.count - 1 <= kLastColumn);
+}
 
-class TaskListener final : public steps::StepRecorder {
- public:
-  void Stepped(const DivisionStep& step) override {
-    StepRecorder::Stepped(step);
-    StepTexts texts;
-    texts.quotient = Read(step.quotientAt, texts.fits);
-    texts.remainder = Read(step.remainderAt, texts.fits);
-    texts.comma = Read(step.commaAt, texts.fits);
-    texts.shown = Read(step.shownAt, texts.fits);
-    texts_.push_back(std::move(texts));
-  }
-  const std::vector<StepTexts>& Texts() const { return texts_; }
+// The quotient's cells belong on row 1, beside the line.
+bool FitsRow1(const WrittenCells& at) { return at.count == 0 || (Fits(at) && at.row == 1); }
 
- private:
-  static std::string Read(const WrittenCells& cells, bool& fits) {
-    std::string text;
-    if (cells.count == 0) return text;
-    const Screen& screen = ConsoleScreen();
-    if (cells.scrolls != 0 || screen.Scrolls() != 0 || cells.row > kLastRow ||
-        cells.column + cells.count - 1 > kLastColumn) {
-      fits = false;
-      return text;
-    }
-    for (int i = 0; i < cells.count; ++i) {
-      text.push_back(static_cast<char>(screen.At(cells.column + i, cells.row).ch));
-    }
-    return text;
-  }
-  std::vector<StepTexts> texts_;
-};
+std::string WholeText(std::int32_t value) {
+  std::array<unsigned char, kMaxWholeChars> chars{};
+  const int length = FormatWhole(value, chars);
+  return {reinterpret_cast<const char*>(chars.data()), static_cast<std::size_t>(length)};
+}
 
-// Digits with at most one decimal comma or point, and a digit before it.
-bool OfDigits(const ShortText& dividend) {
-  if (dividend.Empty()) return false;
-  bool comma = false;
-  for (int i = 1; i <= dividend.Length(); ++i) {
-    const unsigned char c = dividend.At(i);
-    if (c >= '0' && c <= '9') continue;
-    if ((c != ',' && c != '.') || comma || i == 1) return false;
-    comma = true;
-  }
-  return true;
+// The remainder R for the end rows, empty where it is 0.
+std::string RemainderLeft(const WorkedDivision& d) {
+  return RemainderIsZero(d) ? std::string() : std::string(d.remainder.View());
 }
 
 // The step where practice stops.
-std::size_t StopStep(const steps::HeardDivision& division, bool placesChosen) {
+std::size_t StopStep(const WorkedDivision& division, bool placesChosen) {
   if (!placesChosen) {
     for (std::size_t i = 0; i < division.steps.size(); ++i) {
       if (division.steps[i].zero) return i;
@@ -72,62 +45,66 @@ std::size_t StopStep(const steps::HeardDivision& division, bool placesChosen) {
   return division.steps.size() - 1;
 }
 
-void Add(Task& task, WorkCell::Kind kind, const WrittenCells& at, const std::string& text,
+void Add(Task& task, WorkCell::Kind kind, const WrittenCells& at, std::string text,
          std::size_t step) {
   if (at.count == 0) return;
-  task.cells.push_back({kind, at.column, at.row, text, step});
+  task.cells.push_back({kind, at.column, at.row, std::move(text), step});
+}
+
+// The cells of step i as the calculator wrote them; false where one does
+// not fit. A remainder at the stop stands alone.
+bool AddStep(Task& task, std::size_t i, bool alone) {
+  const DivisionStep& step = task.division.steps[i];
+  if (!FitsRow1(step.quotientAt) || step.quotientAt.count != 1 || !Fits(step.remainderAt)) {
+    return false;
+  }
+  Add(task, WorkCell::Kind::Quotient, step.quotientAt, WholeText(step.quotient), i);
+  Add(task, WorkCell::Kind::Remainder, step.remainderAt, WholeText(step.remainder), i);
+  if (alone) return true;
+  if (!FitsRow1(step.commaAt) || !Fits(step.shownAt)) return false;
+  Add(task, WorkCell::Kind::Comma, step.commaAt, ",", i);
+  Add(task, WorkCell::Kind::BroughtDown, step.shownAt,
+      std::string(1, static_cast<char>(step.broughtDown)), i);
+  return true;
 }
 
 }  // namespace
 
-std::string PlainDividend(const ShortText& dividend) {
-  std::string plain;
-  for (int i = 1; i <= dividend.Length(); ++i) {
-    const unsigned char c = dividend.At(i);
-    const bool comma = c == ',' || c == '.';
-    if (plain == "0" && !comma) plain.clear();  // a leading zero
-    if (comma && plain.empty()) plain = "0";
-    plain.push_back(comma ? ',' : static_cast<char>(c));
-  }
-  if (plain.ends_with(',')) plain.pop_back();  // "12," is 12
-  return plain;
-}
-
 std::optional<Task> RecordTask(bool placesChosen) {
-  if (!OfDigits(DivisionState.DividendText)) return std::nullopt;
-  TaskListener listener;
-  HandOver();
-  SetDivisionListener(&listener);
-  RunDivision();
-  SetDivisionListener(nullptr);
-
+  RunOnScratchScreen([] {
+    HandOver();
+    RunDivision();
+  });
   Task task;
-  task.division = listener.Heard();
-  task.divisor = task.division.divisor;
+  task.division = LastWorkedDivision();
+  if (task.division.kind != DividendKind::kDigits) return std::nullopt;
   const std::size_t stop = StopStep(task.division, placesChosen);
   // Without the places chosen, the stop is a division with remainder: its
   // remainder stands alone, no comma and nothing brought down after it.
   const bool cutAtRemainder = task.division.steps[stop].zero && !placesChosen;
   for (std::size_t i = 0; i <= stop; ++i) {
-    const DivisionStep& step = task.division.steps[i];
-    const StepTexts& texts = listener.Texts()[i];
-    if (!texts.fits || step.quotientAt.count != 1) return std::nullopt;
-    Add(task, WorkCell::Kind::Quotient, step.quotientAt, texts.quotient, i);
-    Add(task, WorkCell::Kind::Remainder, step.remainderAt, texts.remainder, i);
-    if (i == stop && cutAtRemainder) break;
-    Add(task, WorkCell::Kind::Comma, step.commaAt, texts.comma, i);
-    Add(task, WorkCell::Kind::BroughtDown, step.shownAt, texts.shown, i);
+    if (!AddStep(task, i, i == stop && cutAtRemainder)) return std::nullopt;
   }
-  for (const WorkCell& cell : task.cells) {
-    if (cell.kind == WorkCell::Kind::Quotient || cell.kind == WorkCell::Kind::Comma) {
-      task.quotient += cell.text;
-    }
-  }
-  task.lastRemainder = task.division.steps[stop].remainder;
-  // The steps are told of the division as practised.
-  task.division.steps.resize(stop + 1);
+  // The steps are told of the division as practised, on a screen that
+  // never scrolled.
+  CutAfterStep(task.division, stop);
   task.division.endScrolls = 0;
+  if (ResultRow(task).size() > kLastColumn || CheckRow(task).size() > kLastColumn) {
+    return std::nullopt;
+  }
   return task;
+}
+
+std::string ResultRow(const Task& task) {
+  const WorkedDivision& d = task.division;
+  return ResultText(std::string(d.plainDividend.View()), d.sign, d.divisor,
+                    std::string(QuotientNumber(d)), RemainderLeft(d));
+}
+
+std::string CheckRow(const Task& task) {
+  const WorkedDivision& d = task.division;
+  return CheckText(std::string(d.plainDividend.View()), d.divisor, std::string(QuotientNumber(d)),
+                   RemainderLeft(d));
 }
 
 }  // namespace longdiv::practice

@@ -9,8 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "steps/step_recorder.h"
-#include "text/short_text.h"
+#include "calc/worked_division.h"
 
 namespace longdiv::practice {
 
@@ -29,24 +28,23 @@ struct WorkCell {
 };
 
 struct Task {
-  // What the calculator told of the division, its steps cut at the stop.
-  steps::HeardDivision division;
+  // The calculator's worked division, cut where practice stops.
+  WorkedDivision division;
   std::vector<WorkCell> cells;
-  std::int32_t divisor = 0;
-  std::string quotient;  // as written up to the stop
-  std::int32_t lastRemainder = 0;
 };
 
 // Works the division of DivisionState (as the calculator's prompt leaves it)
-// on the screen, which it leaves to be cleared, and reads the task off it.
+// on a scratch screen, the visible one untouched, and reads the task off
+// its record.
 // Without placesChosen practice stops where the dividend's digits are used
 // up; with it where the calculator stops. Nothing where the task cannot be
 // practised: a dividend that is not digits (one decimal comma allowed), or a
-// screen that would pass row 22 or column 79.
+// screen that would put a cell past row 22 or column 79, row 1 and the end
+// rows included.
 std::optional<Task> RecordTask(bool placesChosen);
 
-// The sign between dividend and divisor stays the typed one; the dividend
-// is written plainly: no leading zeros, the comma as ",".
-std::string PlainDividend(const ShortText& dividend);
+// Rows 24 and 25 at the end: the division with its remainder, and its check.
+std::string ResultRow(const Task& task);
+std::string CheckRow(const Task& task);
 
 }  // namespace longdiv::practice

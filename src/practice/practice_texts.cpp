@@ -32,7 +32,7 @@ constexpr ShortText kWrongRemainder = codepage::Text("Nem jó. Visszaszorzunk: "
 constexpr ShortText kDone = codepage::Text("Kész! ");
 constexpr ShortText kSteps = codepage::Text(" lépésből ");
 constexpr ShortText kFirstTry = codepage::Text(" elsőre sikerült. Nyomjon meg egy billentyűt!");
-constexpr ShortText kWithRemainder = codepage::Text(", maradék ");
+constexpr ShortText kWithRemainder = codepage::Text(" (maradék: ");
 constexpr ShortText kCheck = codepage::Text("Ellenőrzés: ");
 constexpr ShortText kTimes = codepage::Text(" × ");
 
@@ -90,9 +90,10 @@ std::string CommaDue(bool dividendComma) {
 
 std::string DigitDue() { return std::string(kDigitDue.View()); }
 
-std::string WrongRemainder(std::int32_t quotient, std::int32_t divisor, std::int32_t partial) {
+std::string WrongRemainder(std::int32_t quotient, std::int32_t divisor, std::int64_t product,
+                           std::int32_t partial) {
   return std::string(kWrongRemainder.View()) + Product(quotient, divisor) + "; mennyi " +
-         Number(partial) + " - " + Number(std::int64_t{quotient} * divisor) + "?";
+         Number(partial) + " - " + Number(product) + "?";
 }
 
 std::string DoneText(int answered, int firstTry) {
@@ -100,20 +101,10 @@ std::string DoneText(int answered, int firstTry) {
          Number(firstTry) + std::string(kFirstTry.View());
 }
 
-std::string InLastPlace(std::int32_t remainder, const std::string& quotient) {
-  const std::size_t comma = quotient.find(',');
-  const std::size_t places = comma == std::string::npos ? 0 : quotient.size() - comma - 1;
-  std::string digits = Number(remainder);
-  if (places == 0 || remainder == 0) return digits;
-  if (digits.size() <= places) digits.insert(0, places + 1 - digits.size(), '0');
-  digits.insert(digits.size() - places, 1, ',');
-  return digits;
-}
-
 std::string ResultText(const std::string& dividend, unsigned char sign, std::int32_t divisor,
                        const std::string& quotient, const std::string& remainder) {
   std::string text = dividend + static_cast<char>(sign) + Number(divisor) + " = " + quotient;
-  if (remainder != "0") text += std::string(kWithRemainder.View()) + remainder;
+  if (!remainder.empty()) text += std::string(kWithRemainder.View()) + remainder + ")";
   return text + ".";
 }
 
@@ -121,7 +112,7 @@ std::string CheckText(const std::string& dividend, std::int32_t divisor,
                       const std::string& quotient, const std::string& remainder) {
   std::string text =
       std::string(kCheck.View()) + quotient + std::string(kTimes.View()) + Number(divisor);
-  if (remainder != "0") text += " + " + remainder;
+  if (!remainder.empty()) text += " + " + remainder;
   return text + " = " + dividend + ".";
 }
 

@@ -25,13 +25,14 @@ std::string TooSmall(std::int32_t digit, std::int32_t divisor, std::int32_t part
 // digits are used up.
 std::string CommaDue(bool dividendComma);
 std::string DigitDue();
-std::string WrongRemainder(std::int32_t quotient, std::int32_t divisor, std::int32_t partial);
+// product is quotient × divisor.
+std::string WrongRemainder(std::int32_t quotient, std::int32_t divisor, std::int64_t product,
+                           std::int32_t partial);
 
 // Row 23 at the end: answered cells, and how many of them at the first try.
 std::string DoneText(int answered, int firstTry);
-// The remainder as a number in the quotient's last place: 5 at 2 decimals is 0,05.
-std::string InLastPlace(std::int32_t remainder, const std::string& quotient);
-// Rows 24 and 25: the division with remainder and its check.
+// Rows 24 and 25: the division with its remainder and its check; an empty
+// remainder where there is none left.
 std::string ResultText(const std::string& dividend, unsigned char sign, std::int32_t divisor,
                        const std::string& quotient, const std::string& remainder);
 std::string CheckText(const std::string& dividend, std::int32_t divisor,

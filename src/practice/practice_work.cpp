@@ -1,5 +1,6 @@
 #include "practice/practice_work.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "calc/division_state.h"
@@ -71,7 +72,7 @@ bool IsComma(unsigned char c) { return c == ',' || c == '.'; }
 std::string SecondMissHint(const WorkCell& cell, const std::vector<steps::Sentence>& sentences,
                            const std::string& hint) {
   for (const steps::Sentence& sentence : sentences) {
-    for (const steps::Cell& at : sentence.cells) {
+    for (const steps::ScreenPos& at : sentence.cells) {
       if (at.column == cell.column && at.row == cell.row) return sentence.text;
     }
   }
@@ -120,8 +121,8 @@ class Walk {
     if (cell.kind == WorkCell::Kind::Comma) return CommaDue(!step.zero);
     if (IsComma(c)) return DigitDue();
     const int digit = c - '0';
-    return digit > step.quotient ? TooBig(digit, task_.divisor, step.partial)
-                                 : TooSmall(digit, task_.divisor, step.partial);
+    return digit > step.quotient ? TooBig(digit, task_.division.divisor, step.partial)
+                                 : TooSmall(digit, task_.division.divisor, step.partial);
   }
 
   Answer AskCharacter(const WorkCell& cell) {
@@ -143,7 +144,7 @@ class Walk {
 
   // At most as many digits as the divisor has, and never into column 80.
   std::size_t RemainderRoom(const WorkCell& cell) const {
-    const std::size_t digits = std::to_string(task_.divisor).size();
+    const std::size_t digits = std::to_string(task_.division.divisor).size();
     const std::size_t room = kRowWidth + 1 - cell.column;
     return digits < room ? digits : room;
   }
@@ -180,7 +181,8 @@ class Walk {
           Good(cell);
           return misses_ == 0 ? Answer::FirstTry : Answer::Later;
         }
-        if (Missed(cell, WrongRemainder(step.quotient, task_.divisor, step.partial))) {
+        if (Missed(cell, WrongRemainder(step.quotient, task_.division.divisor, step.product,
+                                        step.partial))) {
           return Answer::Later;
         }
       }
@@ -223,11 +225,12 @@ Outcome Work(const Task& task, const std::vector<steps::Sentence>& sentences,
 }
 
 void ShowEnd(const Task& task, const Outcome& outcome) {
-  const std::string dividend = PlainDividend(DivisionState.DividendText);
-  const std::string remainder = InLastPlace(task.lastRemainder, task.quotient);
-  WriteRow(kAskRow, DoneText(outcome.answered, outcome.firstTry));
-  WriteRow(kHintRow, ResultText(dividend, DivisionSign, task.divisor, task.quotient, remainder));
-  WriteRow(kLastRow, CheckText(dividend, task.divisor, task.quotient, remainder));
+  const std::string done = DoneText(outcome.answered, outcome.firstTry);
+  WriteRow(kAskRow, done);
+  WriteRow(kHintRow, ResultRow(task));
+  WriteRow(kLastRow, CheckRow(task));
+  // After row 23's text: nothing typed now (the ^C of a Ctrl-Break) can scroll.
+  MoveCursor(static_cast<std::uint8_t>(std::min(done.size(), kRowWidth) + 1), kAskRow);
   DrainKeys();
   NextKey();
 }

@@ -7,7 +7,7 @@ namespace {
 
 bool OnScreen(const steps::Sentence& sentence) {
   const Screen& screen = ConsoleScreen();
-  for (const steps::Cell& cell : sentence.cells) {
+  for (const steps::ScreenPos& cell : sentence.cells) {
     // A cell off the screen can never be seen written: it holds nothing up.
     if (cell.column < 1 || cell.column > Screen::kColumns || cell.row < 1 ||
         cell.row > Screen::kRows) {

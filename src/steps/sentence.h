@@ -7,15 +7,16 @@
 
 namespace longdiv::steps {
 
-struct Cell {
+// A cell of the screen by its column and row.
+struct ScreenPos {
   int column = 0;
   int row = 0;
-  friend bool operator==(const Cell&, const Cell&) = default;
+  friend bool operator==(const ScreenPos&, const ScreenPos&) = default;
 };
 
 struct Sentence {
   std::string text;  // code page 852
-  std::vector<Cell> cells;
+  std::vector<ScreenPos> cells;
 };
 
 // A division that stopped: its typed line, its places and its sentences.

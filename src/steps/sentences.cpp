@@ -2,12 +2,10 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <string>
 
 #include "steps/teller.h"
 #include "text/code_page.h"
-#include "text/conversions.h"
 
 namespace longdiv::steps {
 namespace {
@@ -85,18 +83,12 @@ constexpr ShortText kNotTrue =
 
 bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
 
-// What the dividend is to the division: digits (the mathematics), a number
-// it reads whole that is written otherwise ("+7", "$FF"), a negative number
-// (divided whole, in one step), or a text it cannot read (taken as 0).
-enum class Kind { kDigits, kOtherNumber, kNegative, kNotRead };
+using Kind = DividendKind;
 
 struct Facts {
   Kind kind = Kind::kDigits;
   bool strangeDown = false;  // a character brought down is not a digit
-  int comma = 0;             // where a decimal dividend has its comma, else 0
-  int wholeLength = 0;       // the characters before it, or all
-  std::string plain;         // the dividend written plainly
-  unsigned char sign = ':';
+  int wholeLength = 0;       // the characters before the comma, or all
   // Not the true quotient, and so said.
   bool Untrue() const { return kind == Kind::kNotRead || strangeDown; }
 };
@@ -108,62 +100,19 @@ bool AllDigits(const ShortText& text, int count) {
   return true;
 }
 
-// Digits with one decimal comma or point and a digit before it, as the
-// division finds it: its place, else 0.
-int DecimalCommaOf(const ShortText& dividend) {
-  int comma = 0;
-  for (int i = 1; i <= dividend.Length(); ++i) {
-    const unsigned char c = dividend.At(i);
-    if (IsDigit(c)) continue;
-    if ((c != ',' && c != '.') || comma != 0 || i == 1) return 0;
-    comma = i;
-  }
-  return comma;
-}
-
-// Its digits without leading zeros (one 0 before the comma), the comma as
-// ",", the decimals as typed.
-std::string Plain(std::string_view whole, std::string_view decimals) {
-  const std::size_t start = whole.find_first_not_of('0');
-  std::string plain = start == std::string_view::npos ? "0" : std::string(whole.substr(start));
-  if (!decimals.empty()) plain.append(",").append(decimals);
-  return plain;
-}
-
-Facts FactsOf(const HeardDivision& d) {
+Facts FactsOf(const WorkedDivision& d) {
   Facts f;
-  f.sign = d.line.At(d.dividend.Length() + 1);
-  f.comma = DecimalCommaOf(d.dividend);
-  f.wholeLength = f.comma != 0 ? f.comma - 1 : d.dividend.Length();
-  const ShortText first = Substring(d.dividend, 1, static_cast<std::int16_t>(d.firstCharacters));
-  if (TextToWhole(first).errorPosition != 0) {
-    f.kind = Kind::kNotRead;
-  } else if (d.firstValue < 0) {
-    f.kind = Kind::kNegative;
-  } else if (f.comma == 0 && !AllDigits(d.dividend, d.dividend.Length())) {
-    f.kind = Kind::kOtherNumber;
-  }
+  f.kind = d.kind;
+  f.wholeLength = d.comma != 0 ? d.comma - 1 : d.dividend.Length();
   for (std::size_t i = 0; i + 1 < d.steps.size(); ++i) {
     if (!d.steps[i].zero && !IsDigit(d.steps[i].broughtDown)) f.strangeDown = true;
   }
-  const std::string_view text = d.dividend.View();
-  const auto whole = static_cast<std::size_t>(f.wholeLength);
-  f.plain = Plain(text.substr(0, whole), f.comma != 0 ? text.substr(whole + 1) : "");
   return f;
-}
-
-// digits / 10^places: 1 at 2 places is 0,01.
-std::string Scaled(std::string digits, int places) {
-  if (places <= 0) return digits;
-  const auto need = static_cast<std::size_t>(places) + 1;
-  if (digits.size() < need) digits.insert(0, need - digits.size(), '0');
-  digits.insert(digits.size() - static_cast<std::size_t>(places), ",");
-  return digits;
 }
 
 class Story {
  public:
-  explicit Story(const HeardDivision& d) : d_(d), f_(FactsOf(d)), t_(d) {}
+  explicit Story(const WorkedDivision& d) : d_(d), f_(FactsOf(d)), t_(d) {}
 
   std::vector<Sentence> Tell() {
     TellTask();
@@ -189,7 +138,6 @@ class Story {
   void TellStop(const DivisionStep& s, bool runsOut);
   void TellCheck();
   void TellResult();
-  std::string QuotientNumber() const;
   // The characters of the dividend that the steps told so far have used.
   int DividendUsed() const { return d_.firstCharacters + downs_ + (commaPassed_ ? 1 : 0); }
 
@@ -199,18 +147,13 @@ class Story {
     return last.remainder > 0 || (last.remainder == 0 && !last.zero);
   }
 
-  const HeardDivision& d_;
+  const WorkedDivision& d_;
   const Facts f_;
   Teller t_;
   std::string quotient_;      // as written so far
-  int decimals_ = 0;          // of quotient_
-  bool afterComma_ = false;   // quotient_ has its comma
   bool usedUp_ = false;       // a zero has been brought down
   int downs_ = 0;             // digits of the dividend brought down
   bool commaPassed_ = false;  // the dividend's own comma has been reached
-  bool repeatTold_ = false;   // the period has been pointed out
-  // Each remainder since the dividend was used up, with the step that left it.
-  std::map<std::int32_t, std::size_t> seen_;
 };
 
 void Story::TellFirstPartial() {
@@ -221,15 +164,15 @@ void Story::TellFirstPartial() {
   } else if (f_.kind == Kind::kNegative) {
     t_.Say(kNegativeStart).End();
   } else if (d_.steps.front().quotient == 0) {
-    if (k > 1 || f_.comma != 0) {
+    if (k > 1 || d_.comma != 0) {
       t_.The(d_.divisor, true).Say(kBigger).Art(value).At(value);
-      t_.Say(f_.comma != 0 ? kBiggerWholePart : kBiggerTail).End();
+      t_.Say(d_.comma != 0 ? kBiggerWholePart : kBiggerTail).End();
     }
   } else if (k == 1) {
     if (f_.wholeLength > 1) {
       t_.Say(kFirstOne).Art(value).In(value).Say(kAlready).The(d_.divisor).Say(kFirstOneTail);
       t_.End();
-    } else if (f_.comma != 0) {
+    } else if (d_.comma != 0) {
       t_.Say(kWholePartOne).Art(value).In(value).Say(kAlready).The(d_.divisor);
       t_.Say(kFirstOneTail).End();
     }
@@ -242,9 +185,7 @@ void Story::TellFirstPartial() {
 // it fits in.
 void Story::TellTries() {
   std::vector<std::int32_t> tries;
-  for (std::int32_t n = 1; n < d_.firstCharacters; ++n) {
-    const std::int32_t v =
-        TextToWhole(Substring(d_.dividend, 1, static_cast<std::int16_t>(n))).value;
+  for (const std::int32_t v : d_.tries) {
     if (tries.empty() || tries.back() != v) tries.push_back(v);
   }
   for (std::size_t i = 0; i < tries.size(); ++i) {
@@ -253,7 +194,7 @@ void Story::TellTries() {
   }
   const std::int32_t k = d_.firstCharacters;
   t_.Say(kNotYet).The(d_.divisor).Say(", ").Art(d_.firstValue).In(d_.firstValue).Say(kFitsNow);
-  if (f_.comma != 0 && k == f_.wholeLength) {
+  if (d_.comma != 0 && k == f_.wholeLength) {
     t_.Say(kWholePart);
   } else if (k == d_.dividend.Length()) {
     t_.Say(kWhole);
@@ -276,9 +217,8 @@ void Story::TellStep(std::size_t i) {
     if (s.quotient > 0) t_.Times(s.quotient);
     t_.Say(i == 0 ? kDigitFirst : kDigitNext).Say(s.quotient);
     if (s.quotient > 0) {
-      const std::int64_t product = std::int64_t{s.quotient} * dv;
-      t_.Say(kMultiplyBack).Times(s.quotient).Say(" ").Say(dv).Say(" az ").Say(product);
-      t_.Say(kRemainder).Say(s.partial).Say(" - ").Say(product).Say(" = ").Say(s.remainder);
+      t_.Say(kMultiplyBack).Times(s.quotient).Say(" ").Say(dv).Say(" az ").Say(s.product);
+      t_.Say(kRemainder).Say(s.partial).Say(" - ").Say(s.product).Say(" = ").Say(s.remainder);
       t_.Say(".");
     } else {
       t_.Say(kRemainder).Say(s.remainder).Say(".");
@@ -293,16 +233,11 @@ void Story::TellStep(std::size_t i) {
   }
   t_.Mark(s.quotientAt).Mark(s.remainderAt).End();
   quotient_ += std::to_string(s.quotient);
-  if (afterComma_) ++decimals_;
-  if (s.commaAt.count > 0) {
-    quotient_ += ',';
-    afterComma_ = true;
-  }
+  if (s.commaAt.count > 0) quotient_ += ',';
   if (usedUp_) TellRepeat(i);
   const bool runsOut = s.zero && !usedUp_;
   if (runsOut) {
     usedUp_ = true;
-    seen_[s.remainder] = i;
     // A decimal dividend's comma was told where it was reached.
     if (s.remainder > 0 && !commaPassed_) TellUsedUp(s);
   }
@@ -314,16 +249,9 @@ void Story::TellStep(std::size_t i) {
 }
 
 void Story::TellRepeat(std::size_t i) {
-  const std::int32_t r = d_.steps[i].remainder;
-  const auto found = seen_.find(r);
-  if (found == seen_.end()) {
-    seen_[r] = i;
-    return;
-  }
-  if (repeatTold_ || r <= 0) return;
-  repeatTold_ = true;
-  t_.Say(kRepeat).Say(r).Say(kRepeatTail);
-  for (std::size_t j = found->second + 1; j <= i; ++j) t_.Say(d_.steps[j].quotient);
+  if (d_.repeatAt == 0 || i != d_.repeatAt) return;
+  t_.Say(kRepeat).Say(d_.steps[i].remainder).Say(kRepeatTail);
+  for (std::size_t j = d_.repeatFrom + 1; j <= i; ++j) t_.Say(d_.steps[j].quotient);
   t_.Say(").").End();
 }
 
@@ -336,9 +264,15 @@ void Story::TellUsedUp(const DivisionStep& s) {
   }
   std::string whole = quotient_;
   if (!whole.empty() && whole.back() == ',') whole.pop_back();
-  t_.Say(kWholeNumbers).Say(f_.plain).SayChar(f_.sign).Say(d_.divisor);
+  t_.Say(kWholeNumbers).Say(d_.plainDividend).SayChar(d_.sign).Say(d_.divisor);
   t_.Say(" = ").Say(whole).Say(kRemainder).Say(s.remainder).Say(kCheckInside).Say(whole);
-  t_.Say(kTimes).Say(d_.divisor).Say(" + ").Say(s.remainder).Say(" = ").Say(f_.plain).Say(").");
+  t_.Say(kTimes)
+      .Say(d_.divisor)
+      .Say(" + ")
+      .Say(s.remainder)
+      .Say(" = ")
+      .Say(d_.plainDividend)
+      .Say(").");
   t_.End();
 }
 
@@ -349,7 +283,7 @@ void Story::TellBroughtDown(std::size_t i) {
   if (!s.zero) {
     if (s.commaAt.count > 0) {
       commaPassed_ = true;
-      t_.Say(kCommaReached).Mark(s.commaAt).MarkLine(f_.comma, 1).End();
+      t_.Say(kCommaReached).Mark(s.commaAt).MarkLine(d_.comma, 1).End();
     }
     ++downs_;
     t_.Say(IsDigit(s.broughtDown) ? kDownDigit : kDownChar).SayChar(s.broughtDown);
@@ -374,31 +308,15 @@ void Story::TellStop(const DivisionStep& s, bool runsOut) {
   t_.End();
 }
 
-// The quotient as a number: the comma that nothing followed left out.
-std::string Story::QuotientNumber() const {
-  std::string q = quotient_;
-  if (!q.empty() && q.back() == ',') q.pop_back();
-  return q;
-}
-
 void Story::TellCheck() {
   if (f_.kind != Kind::kDigits || f_.strangeDown) return;
-  t_.Say(kCheck).Say(QuotientNumber()).Say(kTimes).Say(d_.divisor);
-  if (Cut()) {
-    // The last remainder in the quotient's last place, and what the
-    // division left unread of the dividend after it.
-    std::string rest;
-    for (const char c : d_.dividend.View().substr(static_cast<std::size_t>(DividendUsed()))) {
-      if (IsDigit(static_cast<unsigned char>(c))) rest.push_back(c);
-    }
-    const std::string r = std::to_string(d_.steps.back().remainder) + rest;
-    t_.Say(" + ").Say(Scaled(r, decimals_ + static_cast<int>(rest.size())));
-  }
-  t_.Say(" = ").Say(f_.plain).Say(".").End();
+  t_.Say(kCheck).Say(QuotientNumber(d_)).Say(kTimes).Say(d_.divisor);
+  if (Cut()) t_.Say(" + ").Say(d_.remainder);
+  t_.Say(" = ").Say(d_.plainDividend).Say(".").End();
 }
 
 void Story::TellResult() {
-  t_.Say(f_.Untrue() ? kResultByProgram : kResult).Say(d_.line).Say("=").Say(quotient_);
+  t_.Say(f_.Untrue() ? kResultByProgram : kResult).Say(d_.line).Say("=").Say(d_.quotient);
   const std::int32_t r = d_.steps.back().remainder;
   if (f_.kind == Kind::kNegative) {
     if (r != 0) t_.Say(kRemainder).Say(r).Say(kNoDecimals);
@@ -412,8 +330,8 @@ void Story::TellResult() {
 
 }  // namespace
 
-std::vector<Sentence> TellSteps(const HeardDivision& division) {
-  if (!division.ended || division.steps.empty()) return {};
+std::vector<Sentence> TellSteps(const WorkedDivision& division) {
+  if (division.steps.empty()) return {};
   return Story(division).Tell();
 }
 

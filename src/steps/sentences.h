@@ -1,16 +1,16 @@
-// A division's steps told in Hungarian sentences, made only from what the
-// division itself reported (never worked out again), each with the cells of
-// the final screen that its step wrote.
+// A division's steps told in Hungarian sentences, made only from its worked
+// division record (nothing worked out again), each with the cells of the
+// final screen that its step wrote.
 #pragma once
 
 #include <vector>
 
+#include "calc/worked_division.h"
 #include "steps/sentence.h"
-#include "steps/step_recorder.h"
 
 namespace longdiv::steps {
 
-// Empty for a division that has not ended.
-std::vector<Sentence> TellSteps(const HeardDivision& division);
+// Empty for a division without steps.
+std::vector<Sentence> TellSteps(const WorkedDivision& division);
 
 }  // namespace longdiv::steps

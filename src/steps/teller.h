@@ -8,15 +8,15 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/worked_division.h"
 #include "steps/sentence.h"
-#include "steps/step_recorder.h"
 #include "text/short_text.h"
 
 namespace longdiv::steps {
 
 class Teller {
  public:
-  explicit Teller(const HeardDivision& division) : division_(division) {}
+  explicit Teller(const WorkedDivision& division) : division_(division) {}
 
   Teller& Say(std::string_view text) {
     current_.text.append(text);
@@ -55,7 +55,7 @@ class Teller {
  private:
   void MarkPlaces(int first, int count, std::uint32_t scrolls);
 
-  const HeardDivision& division_;
+  const WorkedDivision& division_;
   Sentence current_;
   std::vector<Sentence> told_;
 };

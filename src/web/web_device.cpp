@@ -41,6 +41,7 @@ void WebDevice::TakeTyped(KeySink& sink) {
 }
 
 void WebDevice::Flush() {
+  steps_.SendNew();
   if (screen_ == nullptr) return;
   webhost::Write(output_.Render(*screen_));
   screen_ = nullptr;

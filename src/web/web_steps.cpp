@@ -3,13 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "steps/last_division.h"
 #include "web/web_host.h"
 
 namespace longdiv {
 
-WebSteps::WebSteps(const GlyphTable& glyphs) : glyphs_(glyphs) {
-  teller_.Listen([this] { Send(); });
-}
+WebSteps::WebSteps(const GlyphTable& glyphs) : glyphs_(glyphs) {}
 
 // One line a sentence: its cells as "column,row" items, a tab, the sentence
 // in UTF-8.
@@ -17,7 +16,7 @@ void WebSteps::Show(const std::vector<steps::Sentence>& sentences) const {
   std::string lines;
   for (const steps::Sentence& sentence : sentences) {
     const char* separator = "";
-    for (const steps::Cell& cell : sentence.cells) {
+    for (const steps::ScreenPos& cell : sentence.cells) {
       lines += separator + std::to_string(cell.column) + "," + std::to_string(cell.row);
       separator = " ";
     }
@@ -28,8 +27,9 @@ void WebSteps::Show(const std::vector<steps::Sentence>& sentences) const {
   webhost::Steps(lines);
 }
 
-void WebSteps::Send() {
-  const steps::ToldDivision told = teller_.TakeDivision();
+void WebSteps::SendNew() {
+  if (!steps::NewDivisionSince(told_)) return;
+  const steps::ToldDivision told = steps::TellLastDivision();
   // The line and places first, so that the page's link is ready with the steps.
   std::string line;
   AppendGlyphs(line, glyphs_, told.line);

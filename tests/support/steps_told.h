@@ -7,7 +7,6 @@
 
 #include "calc/long_division.h"
 #include "steps/sentences.h"
-#include "steps/step_recorder.h"
 #include "support/calc_run.h"
 #include "support/cp852.h"
 
@@ -19,16 +18,13 @@ using longdiv::testing::Cp852;
 using Lines = std::vector<std::string>;
 
 // Types the line at the prompt (after the places dialog where places is
-// not 15) with a recorder attached, and tells what it heard.
+// not 15) and tells the division it worked.
 inline std::vector<Sentence> Told(const std::string& line, int places = 15) {
-  StepRecorder recorder;
-  SetDivisionListener(&recorder);
   longdiv::testing::CalcRun run;
   if (places != 15) run.device.QueueText("T\r" + std::to_string(places) + "\r");
   run.device.QueueText(line + "\r");
   run.Run();
-  SetDivisionListener(nullptr);
-  return TellSteps(recorder.Heard());
+  return TellSteps(LastWorkedDivision());
 }
 
 inline Lines Texts(const std::vector<Sentence>& sentences) {

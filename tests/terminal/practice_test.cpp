@@ -49,5 +49,23 @@ TEST(TerminalPracticeTest, ATaskWorkedWithMissesThenAnEmptyLineEnds) {
   EXPECT_TRUE(SettingsAsFound(*terminal));
 }
 
+// Ctrl-C at the end screen: its ^C stands after row 23's text, and the
+// rows above stay where they are.
+TEST(TerminalPracticeTest, CtrlCAtTheEndScreenScrollsNothing) {
+  PtyOptions options;
+  options.args = {"--gyakorlas"};
+  auto terminal = StartLongdiv(options);
+  ASSERT_TRUE(terminal->WaitForText(1, 4, "Feladat>>", kTitleTimeout)) << terminal->Dump();
+  ASSERT_TRUE(terminal->Type("172:19\r91\r"));
+  ASSERT_TRUE(terminal->WaitForText(1, 23, "Kész! 2 lépésből 2 elsőre sikerült.", kReactTimeout))
+      << terminal->Dump();
+  ASSERT_TRUE(terminal->Type("\x03"));
+  EXPECT_EQ(terminal->WaitForExit(kReactTimeout), ProcessEnd::Exited(255)) << terminal->Dump();
+  EXPECT_EQ(terminal->Row(1), "172:19=9");
+  EXPECT_EQ(terminal->Row(2), "  1");
+  EXPECT_EQ(terminal->Row(23), "Kész! 2 lépésből 2 elsőre sikerült. Nyomjon meg egy billentyűt!^C");
+  EXPECT_EQ(terminal->Row(24), "172:19 = 9 (maradék: 1).");
+}
+
 }  // namespace
 }  // namespace longdiv::testing

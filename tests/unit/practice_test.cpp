@@ -12,7 +12,6 @@
 #include "console/console.h"
 #include "practice/random_tasks.h"
 #include "steps/sentence.h"
-#include "steps/step_recorder.h"
 #include "support/calc_run.h"
 #include "support/cp852.h"
 #include "support/screen_text.h"
@@ -28,10 +27,13 @@ using testing::RowText;
 constexpr char kEsc[] = "\x1b";
 
 struct PracticeRun : CalcRun {
-  // Each text one batch: the keys of one task, then the key after its end rows.
+  // Each text one batch: the keys of one task, then the key after its end
+  // rows; then lastKeys, where given, as one batch.
   explicit PracticeRun(const std::vector<std::string>& batches, std::uint64_t seed = 7,
-                       const practice::StepsShown& shown = {}) {
+                       const practice::StepsShown& shown = {},
+                       const std::vector<Key>& lastKeys = {}) {
     for (const std::string& batch : batches) device.QueueText(batch);
+    if (!lastKeys.empty()) device.QueueKeys(lastKeys);
     Run([&] { practice::RunPractice(seed, shown); });
   }
   std::vector<std::string> Rows(int first, int last) const {
@@ -80,13 +82,13 @@ TEST(PracticeTest, FinishedTasks) {
        "172:19\r91\r",
        {"172:19=9", "  1"},
        "Kész! 2 lépésből 2 elsőre sikerült. Nyomjon meg egy billentyűt!",
-       "172:19 = 9, maradék 1.",
+       "172:19 = 9 (maradék: 1).",
        "Ellenőrzés: 9 × 19 + 1 = 172."},
       {"a decimal dividend",
        "1,6:3\r01\r,51\r",
        {"1,6:3=0,5", "16", " 1"},
        "Kész! 5 lépésből 5 elsőre sikerült. Nyomjon meg egy billentyűt!",
-       "1,6:3 = 0,5, maradék 0,1.",
+       "1,6:3 = 0,5 (maradék: 0,1).",
        "Ellenőrzés: 0,5 × 3 + 0,1 = 1,6."},
       {"the comma where a zero remainder stays",
        "012,6:3\r40\r,20\r",
@@ -98,7 +100,7 @@ TEST(PracticeTest, FinishedTasks) {
        "t\r2\r172:19\r91\r,010\r55\r",
        {"172:19=9,05", "  10", "   100", "     5"},
        "Kész! 7 lépésből 7 elsőre sikerült. Nyomjon meg egy billentyűt!",
-       "172:19 = 9,05, maradék 0,05.",
+       "172:19 = 9,05 (maradék: 0,05).",
        "Ellenőrzés: 9,05 × 19 + 0,05 = 172."},
       {"Esc midway", "7452:23\r35\r" + std::string(kEsc), k7452,
        "Kész! 2 lépésből 2 elsőre sikerült. Nyomjon meg egy billentyűt!", "7452:23 = 324.",
@@ -117,6 +119,43 @@ TEST(PracticeTest, FinishedTasks) {
     EXPECT_EQ(ended.Row(25), Cp852(c.check));
     const PracticeRun back({c.keys, "x", "\r"});
     EXPECT_EQ(back.exitCode, 0);
+  }
+}
+
+// Rows 24 and 25 give the remainder left exactly: where practice stops
+// before the dividend's digits are used up, its unread digits with it.
+TEST(PracticeTest, EndRowsTellTheRemainderLeft) {
+  const struct {
+    const char* places;  // "" for none chosen
+    const char* line;
+    std::string result, check;
+  } cases[] = {
+      {"2", "1,23456:7", "1,23456:7 = 0,17 (maradék: 0,04456).",
+       "Ellenőrzés: 0,17 × 7 + 0,04456 = 1,23456."},
+      {"1", "1,25:1", "1,25:1 = 1,2 (maradék: 0,05).", "Ellenőrzés: 1,2 × 1 + 0,05 = 1,25."},
+      {"2", "1,23456:1", "1,23456:1 = 1,23 (maradék: 0,00456).",
+       "Ellenőrzés: 1,23 × 1 + 0,00456 = 1,23456."},
+      {"3", "10,00019:19", "10,00019:19 = 0,526 (maradék: 0,00619).",
+       "Ellenőrzés: 0,526 × 19 + 0,00619 = 10,00019."},
+      // More decimals than the calculator's 15.
+      {"", "0,12345678901234567:1",
+       "0,12345678901234567:1 = 0,123456789012345 (maradék: "
+       "0,00000000000000067).",
+       "Ellenőrzés: 0,123456789012345 × 1 + 0,00000000000000067 = 0,12345678901234567."},
+      {"", "172:19", "172:19 = 9 (maradék: 1).", "Ellenőrzés: 9 × 19 + 1 = 172."},
+      {"1", "1:20", "1:20 = 0,0 (maradék: 1,0).", "Ellenőrzés: 0,0 × 20 + 1,0 = 1."},
+      {"", "945:7", "945:7 = 135.", "Ellenőrzés: 135 × 7 = 945."},
+      // The unread digits are all 0: exact.
+      {"1", "1,200:1", "1,200:1 = 1,2.", "Ellenőrzés: 1,2 × 1 = 1,200."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    const std::string places = *c.places != '\0' ? std::string("t\r") + c.places + "\r" : "";
+    // Esc gives the task up: the rest is written, and the end rows follow.
+    const PracticeRun run({places + c.line + "\r" + kEsc});
+    ASSERT_TRUE(run.outOfKeys);
+    EXPECT_EQ(run.Row(24), Cp852(c.result));
+    EXPECT_EQ(run.Row(25), Cp852(c.check));
   }
 }
 
@@ -220,14 +259,11 @@ TEST(PracticeTest, TheSecondMissWritesTheRightValueInLightRedWithTheStepsSentenc
 // The keys that answer every cell of line worked by the calculator with
 // the places dialog's answer: right ones, or each after a wrong one.
 std::string AnswersOf(const std::string& places, const std::string& line, bool missFirst) {
-  steps::StepRecorder recorder;
   CalcRun calc;
   calc.device.QueueText("t\r" + places + "\r" + line + "\r");
-  SetDivisionListener(&recorder);
   calc.Run();
-  SetDivisionListener(nullptr);
   std::string keys;
-  for (const DivisionStep& step : recorder.Heard().steps) {
+  for (const DivisionStep& step : LastWorkedDivision().steps) {
     const char digit = static_cast<char>('0' + step.quotient);
     if (missFirst) keys += step.quotient == 9 ? '0' : static_cast<char>(digit + 1);
     keys += digit;
@@ -333,6 +369,62 @@ TEST(PracticeTest, RefusedLines) {
   const PracticeRun warned({"172:0\r"});
   EXPECT_EQ(warned.device.Events().at(1), "tone 500");
   EXPECT_EQ(warned.Row(6), "");
+}
+
+// No cell past column 79, row 1 included: the line, its "=" and the
+// quotient stand on row 1; the end rows fit their rows.
+TEST(PracticeTest, ATaskMustFitTheScreen) {
+  const std::string refused =
+      Cp852("Ez az osztás nem gyakorolható: csak számjegyek, és legfeljebb 21 sor.");
+  const struct {
+    std::string line;
+    bool fits;
+  } cases[] = {
+      {std::string(74, '0') + "7:7", true},    // the quotient in column 79
+      {std::string(75, '0') + "7:7", false},   // the quotient in column 80
+      {std::string(76, '0') + "7:7", false},   // "=" in column 80
+      {std::string(77, '0') + "7:7", false},   // the line fills row 1
+      {std::string(98, '0') + "7:7", false},   // the line wraps
+      {std::string(120, '0') + "7:7", false},  // past row 1's length, the longest lines
+      // Its check would not fit row 25.
+      {"1,1234567890123456789:1", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line.size());
+    const PracticeRun run({c.line + "\r"});
+    EXPECT_TRUE(run.outOfKeys);
+    if (c.fits) {
+      EXPECT_EQ(run.Row(1), c.line + "=");
+      EXPECT_EQ(ConsoleScreen().CursorColumn(), 79);
+    } else {
+      EXPECT_EQ(run.Row(6), refused);
+      EXPECT_EQ(run.Row(4), "Feladat>>");
+    }
+  }
+}
+
+// At the end screen the cursor stands after row 23's text, so that the ^C
+// of a Ctrl-Break (and anything else typed) scrolls nothing away.
+TEST(PracticeTest, TheEndScreenKeepsItsRowsOnCtrlBreak) {
+  const struct {
+    const char* name;
+    std::string keys;
+  } cases[] = {
+      {"done", "172:19\r91\r"},
+      {"given up", "172:19\r" + std::string(kEsc)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PracticeRun ended({c.keys});
+    const std::string done = ended.Row(23);
+    EXPECT_EQ(ConsoleScreen().CursorRow(), 23);
+    EXPECT_EQ(ConsoleScreen().CursorColumn(), static_cast<int>(done.size()) + 1);
+    const PracticeRun broken({c.keys}, 7, {}, {Key::Break()});
+    EXPECT_EQ(broken.exitCode, 255);
+    EXPECT_EQ(broken.Rows(1, 2), (std::vector<std::string>{"172:19=9", "  1"}));
+    EXPECT_EQ(broken.Row(23), done + "^C");
+    EXPECT_EQ(broken.Row(24), Cp852("172:19 = 9 (maradék: 1)."));
+  }
 }
 
 TEST(PracticeTest, RandomTasksOfEachSize) {

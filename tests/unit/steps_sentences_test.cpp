@@ -9,7 +9,6 @@
 
 #include "calc/long_division.h"
 #include "steps/sentences.h"
-#include "steps/step_recorder.h"
 #include "support/calc_run.h"
 #include "support/cp852.h"
 #include "support/steps_told.h"
@@ -149,7 +148,7 @@ TEST(StepsSentences, CheckNothingThatIsNotTheMathematics) {
   }
 }
 
-using Cells = std::vector<Cell>;
+using Cells = std::vector<ScreenPos>;
 
 TEST(StepsSentences, PointAtWhatEachSentenceSpeaksOf) {
   // 172:19=9,05 on row 1; 1 and its 0 on row 2, 10 and its 0 on row 3, 5 on row 4.
@@ -189,8 +188,8 @@ TEST(StepsSentences, FollowTheCellsWhenTheScreenScrolls) {
   EXPECT_EQ(Cells(last.cells.end() - 3, last.cells.end()), (Cells{{78, 24}, {79, 24}, {80, 24}}));
 }
 
-TEST(StepsSentences, NothingIsToldOfADivisionNotHeard) {
-  EXPECT_TRUE(TellSteps(HeardDivision{}).empty());
+TEST(StepsSentences, NothingIsToldOfADivisionNotWorked) {
+  EXPECT_TRUE(TellSteps(WorkedDivision{}).empty());
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ test('the Gyakorlás button starts practice, and Számológép goes back', async
   assert.match((await listed()).at(-1), /^Eredmény: 1,6:3=0,5/);
   const screen = await rows(page);
   assert.deepEqual(screen.slice(0, 3), ['1,6:3=0,5', '16', ' 1']);
-  assert.equal(screen[23], '1,6:3 = 0,5, maradék 0,1.');
+  assert.equal(screen[23], '1,6:3 = 0,5 (maradék: 0,1).');
   assert.equal(screen[24], 'Ellenőrzés: 0,5 × 3 + 0,1 = 1,6.');
   await assertAccessible(page, 'the end of a practice task');
 

@@ -163,7 +163,7 @@ TEST_F(WineConsoleTest, PracticeTaskThenAnEmptyLineEnds) {
       << terminal_->Dump();
   EXPECT_EQ(terminal_->Row(1), "172:19=9");
   EXPECT_EQ(terminal_->Row(2), "  1");
-  EXPECT_EQ(terminal_->Row(24), "172:19 = 9, maradék 1.");
+  EXPECT_EQ(terminal_->Row(24), "172:19 = 9 (maradék: 1).");
   EXPECT_EQ(terminal_->Row(25), "Ellenőrzés: 9 × 19 + 1 = 172.");
   ASSERT_TRUE(terminal_->Type("x"));
   ASSERT_TRUE(terminal_->WaitForText(1, 4, "Feladat>>", kReactTimeout)) << terminal_->Dump();
