@@ -9,9 +9,10 @@ PREFIX ?= /usr/local
 # MAINTAINER="Name <address>"; once given, build-program/ keeps it.
 PROGRAM_CACHE = $(if $(MAINTAINER),-DLONGDIV_PACKAGE_MAINTAINER="$(MAINTAINER)")
 # Debian packages the tests, benchmarks and fuzzers need beyond a compiler and CMake
-# (dpkg-dev: dpkg-shlibdeps, which the Debian package is made with).
+# (dpkg-dev: dpkg-shlibdeps, which the Debian package is made with;
+# devscripts: hardening-check, which the package test runs on it).
 TEST_PACKAGES := pkg-config libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev clang libclang-rt-14-dev \
-  clang-format locales lintian mandoc dpkg-dev
+  clang-format locales lintian mandoc dpkg-dev devscripts
 # The Windows build (cross compiler, GoogleTest's sources for its unit tests,
 # what renders the icon into an .ico), wine, which its tests run under, and a
 # virtual X display for the tests that need a console window.
