@@ -32,7 +32,7 @@ RELEASE_PACKAGES := zip
 # xterm.js and the test tools, as web/package-lock.json pins them.
 WEB_MODULES := web/node_modules/.installed
 
-.PHONY: run run-deps build test test-deps format-check bench bench-deps fuzz fuzz-build install package clean \
+.PHONY: run run-deps build test test-deps format-check bench bench-deps fuzz fuzz-build install uninstall package clean \
   web web-deps web-test web-test-deps windows windows-deps windows-test package-windows \
   release release-deps release-test
 
@@ -172,13 +172,17 @@ package-windows: windows-deps
 windows-deps:
 	@$(MAKE) --no-print-directory test-deps TEST_PACKAGES="$(WINDOWS_PACKAGES)"
 
-# The program and its manual page under PREFIX (and DESTDIR, if set). Both
-# build the program alone, in build-program/, so no test library is needed
-# and CPack does not build the tests first.
+# The program, stripped, and its manual page under PREFIX (and DESTDIR, if
+# set). Both build the program alone, in build-program/, so no test library
+# is needed and CPack does not build the tests first.
 install:
 	cmake --preset program-only $(PROGRAM_CACHE)
 	cmake --build --preset program-only -j $(JOBS)
-	cmake --install build-program --prefix $(PREFIX)
+	cmake/install.sh build-program "$(PREFIX)"
+
+# What make install put in place, and the folders it made that are left empty.
+uninstall:
+	cmake/uninstall.sh build-program
 
 # A Debian package of the program, in build-program/.
 package:
