@@ -37,9 +37,11 @@ WEB_MODULES := web/node_modules/.installed
   release release-deps release-test
 
 # The program alone, in build-program/ as make install and make package build
-# it: a compiler and CMake are all it needs, no test library.
-run: build
-	./build-program/longdiv
+# it: a compiler and CMake are all it needs, no test library. The build's
+# lines go to standard error, so that standard output is the program's.
+run:
+	@$(MAKE) --no-print-directory build >&2
+	@./build-program/longdiv
 
 build: run-deps
 	cmake --preset program-only $(PROGRAM_CACHE)
