@@ -110,15 +110,18 @@ format-check:
 	  clang-format --dry-run --Werror "$$f" >/dev/null 2>&1 || echo "$$f"; done); \
 	if [ -n "$$bad" ]; then echo "Not formatted (clang-format -i fixes):"; echo "$$bad"; exit 1; fi
 
-# The division's own speed, then each figure against its peer program, in the
-# release build; docs/performance.md shows what they print.
+# The division's own speed, then each figure against its peer program, of
+# the program as it ships (build-program/, as make install and the Debian
+# package build it); docs/performance.md shows what they print.
 bench: bench-deps
 	cmake --preset default >/dev/null
 	cmake --build --preset default -j $(JOBS) --target longdiv longdiv_division_bench longdiv_figures
+	cmake --preset program-only $(PROGRAM_CACHE) >/dev/null
+	cmake --build --preset program-only -j $(JOBS) --target longdiv
 	./build/bench/longdiv_division_bench
-	./build/bench/longdiv_figures
+	LONGDIV=$(CURDIR)/build-program/longdiv ./build/bench/longdiv_figures
 	$(MAKE) --no-print-directory web >/dev/null
-	node bench/web_figures.js build
+	LONGDIV=$(CURDIR)/build-program/longdiv node bench/web_figures.js build
 
 bench-deps:
 	@$(MAKE) --no-print-directory test-deps \
