@@ -20,8 +20,9 @@ foreach(kind CPPFLAGS CXXFLAGS LDFLAGS)
 endforeach()
 string(APPEND CMAKE_CXX_FLAGS " ${debian_CPPFLAGS} ${debian_CXXFLAGS}")
 string(APPEND CMAKE_EXE_LINKER_FLAGS " ${debian_LDFLAGS}")
-# Newer dpkg-buildflags give these on amd64 too; this one may not, so each is
-# added where the compiler has it and dpkg-buildflags left it out.
+# Stack clash and control flow protection: newer dpkg-buildflags give them
+# on amd64, Debian 12's does not, so each is added where it left them out and
+# the compiler has them.
 include(CheckCXXCompilerFlag)
 foreach(flag -fstack-clash-protection -fcf-protection)
   string(MAKE_C_IDENTIFIER "longdiv_has${flag}" has_flag)
