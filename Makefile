@@ -8,9 +8,10 @@ PREFIX ?= /usr/local
 # MAINTAINER="Name <address>"; once given, build-program/ keeps it.
 PROGRAM_CACHE = $(if $(MAINTAINER),-DLONGDIV_PACKAGE_MAINTAINER="$(MAINTAINER)")
 # Debian packages the tests, benchmarks and fuzzers need beyond a compiler and CMake
-# (dpkg-dev: dpkg-shlibdeps, which the Debian package is made with).
+# (dpkg-dev: dpkg-shlibdeps, which the Debian package is made with;
+# devscripts: hardening-check, which the package test runs on it).
 TEST_PACKAGES := pkg-config libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev clang libclang-rt-14-dev \
-  clang-format locales lintian mandoc dpkg-dev
+  clang-format locales lintian mandoc dpkg-dev devscripts
 # The Windows build (cross compiler, GoogleTest's sources for its unit tests,
 # what renders the icon into an .ico), wine, which its tests run under, and a
 # virtual X display for the tests that need a console window.
@@ -30,14 +31,16 @@ RELEASE_PACKAGES := zip
 # xterm.js and the test tools, as web/package-lock.json pins them.
 WEB_MODULES := web/node_modules/.installed
 
-.PHONY: run run-deps build test test-deps format-check bench bench-deps fuzz fuzz-build install package clean \
+.PHONY: run run-deps build test test-deps format-check bench bench-deps fuzz fuzz-build install uninstall package clean \
   web web-deps web-test web-test-deps windows windows-deps windows-test package-windows \
   release release-deps release-test
 
 # The program alone, in build-program/ as make install and make package build
-# it: a compiler and CMake are all it needs, no test library.
-run: build
-	./build-program/longdiv
+# it: a compiler and CMake are all it needs, no test library. The build's
+# lines go to standard error, so that standard output is the program's.
+run:
+	@$(MAKE) --no-print-directory build >&2
+	@./build-program/longdiv
 
 build: run-deps
 	cmake --preset program-only $(PROGRAM_CACHE)
@@ -104,15 +107,18 @@ format-check:
 	  clang-format --dry-run --Werror "$$f" >/dev/null 2>&1 || echo "$$f"; done); \
 	if [ -n "$$bad" ]; then echo "Not formatted (clang-format -i fixes):"; echo "$$bad"; exit 1; fi
 
-# The division's own speed, then each figure against its peer program, in the
-# release build; docs/performance.md shows what they print.
+# The division's own speed, then each figure against its peer program, of
+# the program as it ships (build-program/, as make install and the Debian
+# package build it); docs/performance.md shows what they print.
 bench: bench-deps
 	cmake --preset default >/dev/null
 	cmake --build --preset default -j $(JOBS) --target longdiv longdiv_division_bench longdiv_figures
+	cmake --preset program-only $(PROGRAM_CACHE) >/dev/null
+	cmake --build --preset program-only -j $(JOBS) --target longdiv
 	./build/bench/longdiv_division_bench
-	./build/bench/longdiv_figures
+	LONGDIV=$(CURDIR)/build-program/longdiv ./build/bench/longdiv_figures
 	$(MAKE) --no-print-directory web >/dev/null
-	node bench/web_figures.js build
+	LONGDIV=$(CURDIR)/build-program/longdiv node bench/web_figures.js build
 
 bench-deps:
 	@$(MAKE) --no-print-directory test-deps \
@@ -168,13 +174,17 @@ package-windows: windows-deps
 windows-deps:
 	@$(MAKE) --no-print-directory test-deps TEST_PACKAGES="$(WINDOWS_PACKAGES)"
 
-# The program and its manual page under PREFIX (and DESTDIR, if set). Both
-# build the program alone, in build-program/, so no test library is needed
-# and CPack does not build the tests first.
+# The program, stripped, and its manual page under PREFIX (and DESTDIR, if
+# set). Both build the program alone, in build-program/, so no test library
+# is needed and CPack does not build the tests first.
 install:
 	cmake --preset program-only $(PROGRAM_CACHE)
 	cmake --build --preset program-only -j $(JOBS)
-	cmake --install build-program --prefix $(PREFIX)
+	cmake/install.sh build-program "$(PREFIX)"
+
+# What make install put in place, and the folders it made that are left empty.
+uninstall:
+	cmake/uninstall.sh build-program
 
 # A Debian package of the program, in build-program/.
 package:

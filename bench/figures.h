@@ -25,6 +25,7 @@ std::string Which(std::string_view program);
 bool MeasureEchoLatency(const Setup& setup);
 bool MeasureScreenBytes(const Setup& setup);
 bool MeasureMemory(const Setup& setup);
+bool MeasureBatchStart(const Setup& setup);
 bool MeasureThroughput(const Setup& setup);
 // No peer: printed for the page's start-up to stand beside.
 bool MeasureStartup(const Setup& setup);

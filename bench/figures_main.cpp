@@ -1,7 +1,8 @@
 // Runs every figure against its peer and prints them, "SHORT" where one falls
 // short of its bound. Exit code 2 if a measure could not run.
-//   longdiv_figures [latency|bytes|memory|throughput|startup]...
-// LONGDIV=path measures another build of the program than this one's.
+//   longdiv_figures [latency|bytes|memory|batchstart|throughput|startup]...
+// LONGDIV=path measures another build of the program than this one's (make
+// bench gives it the shipped one's).
 #include <unistd.h>
 
 #include <algorithm>
@@ -58,6 +59,7 @@ int main(int argc, char** argv) {
     if (wanted("latency")) ok = MeasureEchoLatency(setup) && ok;
     if (wanted("bytes")) ok = MeasureScreenBytes(setup) && ok;
     if (wanted("memory")) ok = MeasureMemory(setup) && ok;
+    if (wanted("batchstart")) ok = MeasureBatchStart(setup) && ok;
     if (wanted("throughput")) ok = MeasureThroughput(setup) && ok;
     if (wanted("startup")) ok = MeasureStartup(setup) && ok;
   } catch (const std::exception& e) {

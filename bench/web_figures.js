@@ -168,7 +168,7 @@ function line(text) {
 
 async function main() {
   const web = sizes(files(site));
-  const binary = path.join(build, 'longdiv');
+  const binary = process.env.LONGDIV || path.join(build, 'longdiv');
   const program = sizes([binary]);
   // As installed from a package: without its debugging information.
   const stripped = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'longdiv-')), 'longdiv');

@@ -20,3 +20,17 @@ foreach(kind CPPFLAGS CXXFLAGS LDFLAGS)
 endforeach()
 string(APPEND CMAKE_CXX_FLAGS " ${debian_CPPFLAGS} ${debian_CXXFLAGS}")
 string(APPEND CMAKE_EXE_LINKER_FLAGS " ${debian_LDFLAGS}")
+# Stack clash and control flow protection: newer dpkg-buildflags give them
+# on amd64, Debian 12's does not, so each is added where it left them out and
+# the compiler has them.
+include(CheckCXXCompilerFlag)
+foreach(flag -fstack-clash-protection -fcf-protection)
+  string(MAKE_C_IDENTIFIER "longdiv_has${flag}" has_flag)
+  string(FIND " ${CMAKE_CXX_FLAGS} " " ${flag}" given)
+  if(given EQUAL -1)
+    check_cxx_compiler_flag(${flag} ${has_flag})
+    if(${has_flag})
+      string(APPEND CMAKE_CXX_FLAGS " ${flag}")
+    endif()
+  endif()
+endforeach()

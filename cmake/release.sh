@@ -49,9 +49,9 @@ git -c tar.umask=0022 archive --format=tar --prefix="$name/" "$commit" | gzip -9
 tar -xzf "$dist/$name.tar.gz" -C "$work"
 src=$work/$name
 
-# Every path under the unpacked tree, in debug data and in __FILE__, becomes
-# relative to it.
-export CXXFLAGS="-ffile-prefix-map=$src=."
+# SOURCE_DATE_EPOCH, above, also has the build map every path under the
+# unpacked tree, in debug data and in __FILE__, to one relative to it
+# (CMakeLists.txt).
 log=$work/build.log
 : >"$log"
 step() {

@@ -65,10 +65,16 @@ if (cd "$tree" && cmake --preset default -B "$scratch/with-tests") >"$scratch/wi
   fail "the test libraries are still in sight: the tests' build configures"
 fi
 
-got=$(cd "$tree" && printf '172:19\n\n' | "${run_env[@]}" make run JOBS="$jobs" 2>&1) ||
-  fail "make run failed:"$'\n'"$got"
-grep -qxF "172:19=9,052631578947368" <<<"$got" || fail "make run gave:"$'\n'"$got"
-echo "ok: make run without the test libraries"
+# The first make run configures and builds: those lines go to standard
+# error, and standard output is the program's alone, byte for byte.
+got=$(cd "$tree" && printf '172:19\n\n' | "${run_env[@]}" make run JOBS="$jobs" 2>"$scratch/make_run.err") ||
+  fail "make run failed:"$'\n'"$got"$'\n'"$(cat "$scratch/make_run.err")"
+expected=$(printf '172:19\n\n' | "$tree/build-program/longdiv")
+[ "$got" = "$expected" ] || fail "make run's standard output:"$'\n'"$got"$'\n'"expected:"$'\n'"$expected"
+for line in "Configuring done" "Built target longdiv"; do
+  grep -qF "$line" "$scratch/make_run.err" || fail "make run's standard error lacks \"$line\""
+done
+echo "ok: make run without the test libraries, standard output the program's alone"
 
 # Only root can become someone else here; in a user namespace the rest is
 # not to be had.

@@ -6,7 +6,7 @@
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
-for tool in cpack dpkg-deb dpkg-shlibdeps lintian readelf; do
+for tool in cpack dpkg-deb dpkg-shlibdeps lintian readelf hardening-check; do
   command -v "$tool" >/dev/null || { echo "SKIP: no $tool here"; exit 77; }
 done
 build_test_arguments "$@"
@@ -24,6 +24,52 @@ arch=$(dpkg --print-architecture)
 debian_build=0
 grep -qx 'LONGDIV_DEBIAN_BUILD:BOOL=ON' "$build/CMakeCache.txt" && debian_build=1
 lintian_finds_nothing "$deb" "$scratch/lintian.log" "$debian_build"
+
+# hardening-check on the packaged program, line by line. Two checks can only
+# say what the binary shows: the stack clash probe it looks for is the loop of
+# a frame of many pages, which no function here has (the probes of a frame of
+# one or two pages are unrolled), and the control flow marking is dropped
+# where the C runtime's start files lack it. There the flag itself must be in
+# the unstripped build's compile records.
+#   check_hardening PACKAGED BUILT
+check_hardening() {
+  local report line name value
+  report=$(hardening-check "$1") || true
+  local producers
+  producers=$(readelf --debug-dump=info "$2" 2>/dev/null | grep DW_AT_producer | sort -u)
+  [ -n "$producers" ] || fail "$2 has no compile records (DW_AT_producer)"
+  local -A accepted=(
+    ["Position Independent Executable"]="yes"
+    ["Stack protected"]="yes"
+    ["Fortify Source functions"]="yes (some protected functions found)"
+    ["Read-only relocations"]="yes"
+    ["Immediate binding"]="yes"
+    ["Stack clash protection"]="yes|unknown, no -fstack-clash-protection instructions found"
+    ["Control flow integrity"]="yes"
+  )
+  cet_start_files || accepted["Control flow integrity"]="no, not found!"
+  local -A flag=(["Stack clash protection"]=-fstack-clash-protection
+    ["Control flow integrity"]=-fcf-protection)
+  for name in "${!accepted[@]}"; do
+    line=$(grep -F " $name: " <<<"$report") || fail "hardening-check has no line for $name:"$'\n'"$report"
+    value=${line#*: }
+    grep -qxF -- "$value" < <(tr '|' '\n' <<<"${accepted[$name]}") ||
+      fail "hardening-check: $name: $value (expected: ${accepted[$name]})"
+    if [ -n "${flag[$name]-}" ] && grep -qv -- " ${flag[$name]}" <<<"$producers"; then
+      fail "a part of the program was compiled without ${flag[$name]}:"$'\n'"$producers"
+    fi
+  done
+}
+
+# Whether a program linked here with -fcf-protection can carry the marking:
+# the C runtime's own start files must have it too.
+cet_start_files() {
+  local cxx
+  cxx=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$build/CMakeCache.txt")
+  echo 'int main() { return 0; }' >"$scratch/cet.cpp"
+  "$cxx" -fcf-protection "$scratch/cet.cpp" -o "$scratch/cet" || fail "cannot link a program with $cxx"
+  readelf -n "$scratch/cet" | grep -q 'x86 feature: IBT, SHSTK'
+}
 
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = longdiv ] || fail "Package: $(field Package)"
@@ -51,6 +97,7 @@ dpkg-deb -x "$deb" "$root"
 # debugger finds the symbols.
 readelf -n "$root/usr/bin/longdiv" | grep -q 'Build ID' || fail "the program has no build id"
 ! readelf -S "$root/usr/bin/longdiv" | grep -qF .comment || fail "the program keeps its .comment"
+[ "$debian_build" = 0 ] || check_hardening "$root/usr/bin/longdiv" "$build/longdiv"
 head=$(zcat "$root/usr/share/doc/longdiv/changelog.gz" | head -n 1)
 [ "$head" = "longdiv ($version) unstable; urgency=medium" ] || fail "changelog begins: $head"
 got=$("$root/usr/bin/longdiv" --version)

@@ -25,16 +25,28 @@ rm -rf "$scratch"
 mkdir -p "$scratch"
 scratch=$(cd "$scratch" && pwd)
 
-(umask 022 && TZ=UTC LANG=C.UTF-8 cmake/release.sh "$scratch/a/dist" "$scratch/a/work" "$jobs")
-sleep 2
-(umask 077 && TZ=Pacific/Kiritimati LANG=POSIX \
-  cmake/release.sh "$scratch/second/dist" "$scratch/second/build/work" "$jobs")
-if ! diff -u "$scratch/a/dist/SHA256SUMS" "$scratch/second/dist/SHA256SUMS"; then
-  fail "two builds of the release differ (diffoscope shows where)"
-fi
-(cd "$scratch/a/dist" && sha256sum --quiet -c SHA256SUMS) || fail "SHA256SUMS does not match dist/"
+# Each release's umask, time zone, locale, and its dist/ and work folders
+# under the scratch folder. The second's path holds a blank, as a checkout's
+# may, and lies a level deeper.
+settings=(
+  "022|UTC|C.UTF-8|a/dist|a/work"
+  "077|Pacific/Kiritimati|POSIX|second run/dist|second run/build/work"
+)
+first=
+for setting in "${settings[@]}"; do
+  IFS='|' read -r mask zone locale dist work <<<"$setting"
+  [ -z "$first" ] || sleep 2
+  (umask "$mask" && TZ=$zone LANG=$locale cmake/release.sh "$scratch/$dist" "$scratch/$work" "$jobs") ||
+    fail "the release with umask $mask, TZ=$zone, LANG=$locale in \"$scratch/$work\" failed"
+  if [ -z "$first" ]; then
+    first=$scratch/$dist
+  elif ! diff -u "$first/SHA256SUMS" "$scratch/$dist/SHA256SUMS"; then
+    fail "two builds of the release differ (diffoscope shows where)"
+  fi
+done
+(cd "$first" && sha256sum --quiet -c SHA256SUMS) || fail "SHA256SUMS does not match dist/"
 
-dist=$scratch/a/dist
+dist=$first
 version=$(project_version .)
 name=longdiv-$version
 said="longdiv $version változat"
