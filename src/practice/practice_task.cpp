@@ -124,6 +124,7 @@ std::optional<Task> RecordTask(bool placesChosen) {
     }
   }
   task.lastRemainder = task.division.steps[stop].remainder;
+  task.toRemainder = !placesChosen;
   // The steps are told of the division as practised.
   task.division.steps.resize(stop + 1);
   task.division.endScrolls = 0;

@@ -35,6 +35,9 @@ struct Task {
   std::int32_t divisor = 0;
   std::string quotient;  // as written up to the stop
   std::int32_t lastRemainder = 0;
+  // Without the places chosen practice stops at the division with remainder,
+  // and so do its steps.
+  bool toRemainder = false;
 };
 
 // Works the division of DivisionState (as the calculator's prompt leaves it)

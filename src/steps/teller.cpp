@@ -21,6 +21,12 @@ Teller& Teller::At(std::int64_t number) { return Say(number).Say("-").Say(AtSuff
 
 Teller& Teller::Times(std::int64_t number) { return Say(number).Say("-").Say(TimesSuffix(number)); }
 
+Teller& Teller::With(std::int64_t number) { return Say(number).Say("-").Say(WithSuffix(number)); }
+
+Teller& Teller::Accusative(std::int64_t number) {
+  return Say(number).Say("-").Say(AccusativeSuffix(number));
+}
+
 Teller& Teller::Mark(const WrittenCells& at) {
   MarkPlaces((at.row - 1) * Screen::kColumns + at.column - 1, at.count, at.scrolls);
   return *this;

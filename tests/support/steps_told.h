@@ -19,8 +19,8 @@ using longdiv::testing::Cp852;
 using Lines = std::vector<std::string>;
 
 // Types the line at the prompt (after the places dialog where places is
-// not 15) with a recorder attached, and tells what it heard.
-inline std::vector<Sentence> Told(const std::string& line, int places = 15) {
+// not 15) with a recorder attached: what the division told of itself.
+inline HeardDivision Heard(const std::string& line, int places = 15) {
   StepRecorder recorder;
   SetDivisionListener(&recorder);
   longdiv::testing::CalcRun run;
@@ -28,7 +28,12 @@ inline std::vector<Sentence> Told(const std::string& line, int places = 15) {
   run.device.QueueText(line + "\r");
   run.Run();
   SetDivisionListener(nullptr);
-  return TellSteps(recorder.Heard());
+  return recorder.Heard();
+}
+
+// The same division's steps in words.
+inline std::vector<Sentence> Told(const std::string& line, int places = 15) {
+  return TellSteps(Heard(line, places));
 }
 
 inline Lines Texts(const std::vector<Sentence>& sentences) {
