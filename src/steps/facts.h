@@ -19,6 +19,8 @@ inline const ShortText& Line(const HeardDivision& d) { return d.line; }
 inline const ShortText& Dividend(const HeardDivision& d) { return d.dividend; }
 inline int FirstCharacters(const HeardDivision& d) { return d.firstCharacters; }
 inline std::int32_t FirstValue(const HeardDivision& d) { return d.firstValue; }
+// The screen's scroll count when the division ended.
+inline std::uint32_t EndScrolls(const HeardDivision& d) { return d.endScrolls; }
 
 // The dividend written plainly (A'): its digits without leading zeros (one 0
 // before a comma), the comma as ",", the decimals as typed.

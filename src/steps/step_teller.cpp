@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "calc/long_division.h"
+#include "steps/facts.h"
 #include "steps/sentences.h"
 #include "steps/step_recorder.h"
 
@@ -32,7 +33,7 @@ void StepTeller::Listen(std::function<void()> ended) {
 
 ToldDivision StepTeller::TakeDivision() {
   const HeardDivision& heard = listener_->Heard();
-  ToldDivision told{std::string(heard.line.View()), heard.places, TellSteps(heard)};
+  ToldDivision told{std::string(Line(heard).View()), Places(heard), TellSteps(heard)};
   listener_->Clear();
   return told;
 }
