@@ -43,19 +43,8 @@ constexpr ShortText kSame = codepage::Text("Ugyanígy: 0-t írunk a maradék mel
 
 void Story::TellStep(std::size_t i) {
   const DivisionStep& s = steps_[i];
-  if (i == 0 && wholeTold_) {
-    // told with the first partial dividend
-  } else if (repeatTold_) {
-    TellSame(i);
-  } else if (f_.kind == Kind::kNegative) {
-    TellNegative(s);
-    MarkStep(i);
-    t_.End();
-  } else if (f_.Mathematics()) {
-    TellDigit(i);
-  } else {
-    TellAsWorked(i);
-  }
+  // A decimal dividend's 0 whole was told with its first partial dividend.
+  if (i > 0 || !wholeTold_) TellQuotientDigit(i);
   quotient_ += std::to_string(s.quotient);
   if (afterComma_) ++decimals_;
   if (s.commaAt.count > 0) {
@@ -73,6 +62,20 @@ void Story::TellStep(std::size_t i) {
     TellBroughtDown(i);
   } else {
     TellStop(s, runsOut);
+  }
+}
+
+void Story::TellQuotientDigit(std::size_t i) {
+  if (repeatTold_) {
+    TellSame(i);
+  } else if (f_.kind == Kind::kNegative) {
+    TellNegative(steps_[i]);
+    MarkStep(i);
+    t_.End();
+  } else if (f_.Mathematics()) {
+    TellDigit(i);
+  } else {
+    TellAsWorked(i);
   }
 }
 

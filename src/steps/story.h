@@ -29,6 +29,7 @@ class Story {
 
   // A step (step_sentences.cpp).
   void TellStep(std::size_t i);
+  void TellQuotientDigit(std::size_t i);
   void TellDigit(std::size_t i);
   void TellFound(std::size_t i);
   void TellEstimate(const DivisionStep& s);
