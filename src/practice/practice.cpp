@@ -95,7 +95,8 @@ void RunPractice(std::uint64_t seed, const StepsShown& shown) {
     if (shown) shown({});
     const Task task = PromptForTask(random);
     HandOver();
-    const Outcome outcome = Work(task, steps::TellSteps(task.division), shown);
+    const steps::TellTo to = task.toRemainder ? steps::TellTo::kRemainder : steps::TellTo::kStop;
+    const Outcome outcome = Work(task, steps::TellSteps(task.division, to), shown);
     ShowEnd(task, outcome);
   }
 }

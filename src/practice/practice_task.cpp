@@ -88,6 +88,7 @@ std::optional<Task> RecordTask(bool placesChosen) {
   // The steps are told of the division as practised, on a screen that
   // never scrolled.
   CutAfterStep(task.division, stop);
+  task.toRemainder = !placesChosen;
   task.division.endScrolls = 0;
   if (ResultRow(task).size() > kLastColumn || CheckRow(task).size() > kLastColumn) {
     return std::nullopt;

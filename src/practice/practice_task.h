@@ -31,6 +31,9 @@ struct Task {
   // The calculator's worked division, cut where practice stops.
   WorkedDivision division;
   std::vector<WorkCell> cells;
+  // Without the places chosen practice stops at the division with remainder,
+  // and so do its steps.
+  bool toRemainder = false;
 };
 
 // Works the division of DivisionState (as the calculator's prompt leaves it)

@@ -10,7 +10,12 @@
 
 namespace longdiv::steps {
 
+// Where the telling ends: where the division stopped, or, for practice
+// without places chosen, at the remainder left when the dividend's digits
+// are used up (the division with remainder).
+enum class TellTo { kStop, kRemainder };
+
 // Empty for a division without steps.
-std::vector<Sentence> TellSteps(const WorkedDivision& division);
+std::vector<Sentence> TellSteps(const WorkedDivision& division, TellTo to = TellTo::kStop);
 
 }  // namespace longdiv::steps

@@ -1,6 +1,9 @@
 #include "steps/teller.h"
 
+#include <vector>
+
 #include "console/screen.h"
+#include "steps/facts.h"
 #include "steps/grammar.h"
 
 namespace longdiv::steps {
@@ -21,6 +24,12 @@ Teller& Teller::At(std::int64_t number) { return Say(number).Say("-").Say(AtSuff
 
 Teller& Teller::Times(std::int64_t number) { return Say(number).Say("-").Say(TimesSuffix(number)); }
 
+Teller& Teller::With(std::int64_t number) { return Say(number).Say("-").Say(WithSuffix(number)); }
+
+Teller& Teller::Accusative(std::int64_t number) {
+  return Say(number).Say("-").Say(AccusativeSuffix(number));
+}
+
 Teller& Teller::Mark(const WrittenCells& at) {
   MarkPlaces((at.row - 1) * Screen::kColumns + at.column - 1, at.count, at.scrolls);
   return *this;
@@ -28,14 +37,15 @@ Teller& Teller::Mark(const WrittenCells& at) {
 
 Teller& Teller::MarkLine(int first, int count) {
   // Nothing scrolled between writing the line and the first quotient digit.
+  const std::vector<DivisionStep>& steps = Steps(division_);
   const std::uint32_t scrolls =
-      division_.steps.empty() ? division_.endScrolls : division_.steps.front().quotientAt.scrolls;
+      steps.empty() ? EndScrolls(division_) : steps.front().quotientAt.scrolls;
   MarkPlaces(first - 1, count, scrolls);
   return *this;
 }
 
 void Teller::MarkPlaces(int first, int count, std::uint32_t scrolls) {
-  const std::uint32_t later = division_.endScrolls - scrolls;
+  const std::uint32_t later = EndScrolls(division_) - scrolls;
   for (int i = 0; i < count; ++i) {
     const int place = first + i;
     const int row = place / Screen::kColumns + 1 - static_cast<int>(later);

@@ -37,6 +37,9 @@ class Teller {
   Teller& In(std::int64_t number);
   Teller& At(std::int64_t number);
   Teller& Times(std::int64_t number);
+  // "20-szal", "9-cel"; "4-et", "5-öt".
+  Teller& With(std::int64_t number);
+  Teller& Accusative(std::int64_t number);
 
   // The cells of a write, where the final screen shows them: a text that ran
   // past column 80 went on in the next row, and every scroll since moved it

@@ -18,13 +18,18 @@ using longdiv::testing::Cp852;
 using Lines = std::vector<std::string>;
 
 // Types the line at the prompt (after the places dialog where places is
-// not 15) and tells the division it worked.
-inline std::vector<Sentence> Told(const std::string& line, int places = 15) {
+// not 15): the division it worked.
+inline WorkedDivision Heard(const std::string& line, int places = 15) {
   longdiv::testing::CalcRun run;
   if (places != 15) run.device.QueueText("T\r" + std::to_string(places) + "\r");
   run.device.QueueText(line + "\r");
   run.Run();
-  return TellSteps(LastWorkedDivision());
+  return LastWorkedDivision();
+}
+
+// The same division's steps in words.
+inline std::vector<Sentence> Told(const std::string& line, int places = 15) {
+  return TellSteps(Heard(line, places));
 }
 
 inline Lines Texts(const std::vector<Sentence>& sentences) {

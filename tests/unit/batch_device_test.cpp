@@ -107,7 +107,7 @@ const BatchCase kCases[] = {
      kSeven + "1. Feladat: 7:7. Az osztand\xC3\xB3 7, az oszt\xC3\xB3 7; legfeljebb 15 "
               "tizedesjegyig sz\xC3\xA1molunk.\n"
               "2. A 7-ben a 7 megvan 1-szer, \xC3\xADgy a h\xC3\xA1nyados els\xC5\x91 jegye 1. "
-              "Visszaszorzunk: 1-szer 7 az 7, a marad\xC3\xA9k 7 - 7 = 0.\n"
+              "Visszaszorzunk: 1-szer 7 az 7, 7-ig 0. A marad\xC3\xA9k 0.\n"
               "3. Az osztand\xC3\xB3nak nincs t\xC3\xB6"
               "bb jegye, \xC3\xA9s a marad\xC3\xA9k 0: az oszt\xC3\xA1s marad\xC3\xA9k "
               "n\xC3\xA9lk\xC3\xBCl v\xC3\xA9get \xC3\xA9rt.\n"

@@ -316,7 +316,7 @@ TEST(PracticeTest, StepsAreToldAsThePupilGetsThemDone) {
   ASSERT_GE(calls.size(), 4U);
   EXPECT_TRUE(calls.front().texts.empty());
   EXPECT_TRUE(calls.back().texts.empty()) << "the next task's prompt empties the list";
-  const std::string step = Cp852("A 172-ben a 19 megvan 9-szer, így a hányados első jegye 9.");
+  const std::string step = Cp852("Visszaszorzunk: 9-szer 9 az 81, 82-ig 1, marad 8;");
   const auto told = [&step](const Call& call) {
     for (const std::string& text : call.texts) {
       if (text.starts_with(step)) return true;
@@ -335,7 +335,53 @@ TEST(PracticeTest, StepsAreToldAsThePupilGetsThemDone) {
   }
   EXPECT_TRUE(stepSeen);
   EXPECT_TRUE(calls[1].texts.front().starts_with(Cp852("Feladat: 172:19.")));
-  EXPECT_TRUE(calls[calls.size() - 2].texts.back().starts_with(Cp852("Eredmény")));
+  // Practice stops at the division with remainder, and so do its steps.
+  const std::vector<std::string>& last = calls[calls.size() - 2].texts;
+  ASSERT_GE(last.size(), 2U);
+  EXPECT_EQ(last[last.size() - 2],
+            Cp852("Az osztandónak nincs több jegye: egészekre számolva 172:19 = 9, a maradék 1 "
+                  "(ellenőrzés: 9 × 19 + 1 = 172)."));
+  EXPECT_EQ(last.back(), Cp852("Eredmény: 172:19=9, a maradék 1."));
+}
+
+// The steps end where practice stops: without the places chosen at the
+// division with remainder, with them where the calculator stops.
+TEST(PracticeTest, StepsEndWherePracticeStops) {
+  const struct {
+    const char* keys;
+    std::vector<std::string> ending;
+  } cases[] = {
+      {"172:19\r91\r",
+       {"Az osztandónak nincs több jegye: egészekre számolva 172:19 = 9, a maradék 1 "
+        "(ellenőrzés: 9 × 19 + 1 = 172).",
+        "Eredmény: 172:19=9, a maradék 1."}},
+      {"945:7\r12\r33\r50\r",
+       {"Az osztandónak nincs több jegye, és a maradék 0: az osztás maradék nélkül véget ért.",
+        "Ellenőrzés: 135 × 7 = 945.", "Eredmény: 945:7=135."}},
+      {"1,6:3\r01\r,51\r",
+       {"Az osztandónak nincs több jegye: 1,6:3 = 0,5, a maradék 0,1 (ellenőrzés: 0,5 × 3 + 0,1 "
+        "= 1,6).",
+        "Eredmény: 1,6:3=0,5, a maradék 0,1."}},
+      {"t\r2\r172:19\r91\r,010\r55\r",
+       {"Megvan a kért 2 tizedesjegy: itt abbahagyjuk, és nem kerekítünk.",
+        "Ellenőrzés: 9,05 × 19 + 0,05 = 172.",
+        "Eredmény: 172:19=9,05... (2 tizedesjegyig, kerekítés nélkül)."}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keys);
+    std::vector<std::string> told;
+    const practice::StepsShown shown = [&told](const std::vector<steps::Sentence>& done) {
+      if (done.empty()) return;
+      told.clear();
+      for (const steps::Sentence& sentence : done) told.push_back(sentence.text);
+    };
+    const PracticeRun run({c.keys, " ", "\r"}, 7, shown);
+    ASSERT_GE(told.size(), c.ending.size());
+    std::vector<std::string> ending(told.end() - static_cast<long>(c.ending.size()), told.end());
+    std::vector<std::string> expected;
+    for (const std::string& sentence : c.ending) expected.push_back(Cp852(sentence));
+    EXPECT_EQ(ending, expected);
+  }
 }
 
 TEST(PracticeTest, RefusedLines) {

@@ -79,5 +79,49 @@ TEST(StepsGrammar, EndingsAndArticleByHowTheNumberIsRead) {
   }
 }
 
+struct WordCase {
+  std::int64_t number;  // one whose reading ends in the word
+  const char* with;     // -val/-vel
+  const char* accusative;
+};
+
+// -val/-vel and the accusative, by the last spoken word.
+TEST(StepsGrammar, WithAndAccusativeByTheLastWord) {
+  const WordCase cases[] = {
+      {0, "val", "t"},              // nulla
+      {1, "gyel", "et"},            // egy
+      {21, "gyel", "et"},           // huszonegy
+      {2, "vel", "t"},              // kettő
+      {3, "mal", "at"},             // három
+      {4, "gyel", "et"},            // négy
+      {5, "tel", "öt"},             // öt
+      {6, "tal", "ot"},             // hat
+      {7, "tel", "et"},             // hét
+      {8, "cal", "at"},             // nyolc
+      {9, "cel", "et"},             // kilenc
+      {10, "zel", "et"},            // tíz
+      {20, "szal", "at"},           // húsz
+      {30, "cal", "at"},            // harminc
+      {40, "nel", "et"},            // negyven
+      {50, "nel", "et"},            // ötven
+      {60, "nal", "at"},            // hatvan
+      {70, "nel", "et"},            // hetven
+      {80, "nal", "at"},            // nyolcvan
+      {90, "nel", "et"},            // kilencven
+      {100, "zal", "at"},           // száz
+      {700, "zal", "at"},           // hétszáz
+      {1000, "rel", "et"},          // ezer
+      {30000, "rel", "et"},         // harmincezer
+      {1000000, "val", "t"},        // millió
+      {1000000000, "dal", "ot"},    // milliárd
+      {1000000000000, "val", "t"},  // billió
+      {-4, "gyel", "et"},           // mínusz négy
+  };
+  for (const WordCase& c : cases) {
+    EXPECT_EQ(WithSuffix(c.number), testing::Cp852(c.with)) << c.number;
+    EXPECT_EQ(AccusativeSuffix(c.number), testing::Cp852(c.accusative)) << c.number;
+  }
+}
+
 }  // namespace
 }  // namespace longdiv::steps

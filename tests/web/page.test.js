@@ -100,8 +100,8 @@ test('the page from file:// runs the calculator as a person uses it', async (t) 
     assert.deepEqual(await listed(), told);
     assert.ok(await page.$eval('#steps details', (d) => d.open));
 
-    // A 172-ben a 19 megvan 9-szer: its partial dividend where the line has it,
-    // its quotient digit, its remainder.
+    // How the first digit is found: its partial dividend where the line has
+    // it, and the digit.
     await page.click('#steps li:nth-child(3) button');
     const caption = () => page.$eval('.caption-sentence', (e) => e.lastChild.textContent);
     assert.equal(await caption(), told[2]);
@@ -110,13 +110,12 @@ test('the page from file:// runs the calculator as a person uses it', async (t) 
       { column: 2, row: 1 },
       { column: 3, row: 1 },
       { column: 8, row: 1 },
-      { column: 3, row: 2 },
     ]);
     // Spoken once: by the pressed button's own name, not the live region too.
     const heard = () => page.$eval('#reader', (e) => e.textContent);
     assert.equal(await heard(), '172:19=9,05\nA folytatáshoz nyomj meg 1 billentyut!');
-    // Drawn over the cells: one mark for 172, one for 9, one for 1.
-    await page.waitForFunction(() => document.querySelectorAll('.step-mark').length === 3, { timeout: TIMEOUT });
+    // Drawn over the cells: one mark for 172, one for 9.
+    await page.waitForFunction(() => document.querySelectorAll('.step-mark').length === 2, { timeout: TIMEOUT });
     const places = await page.evaluate(() => {
       const screen = document.querySelector('#terminal .xterm-screen').getBoundingClientRect();
       const cell = { width: screen.width / 80, height: screen.height / 25 };
@@ -130,26 +129,28 @@ test('the page from file:// runs the calculator as a person uses it', async (t) 
     assert.deepEqual(places, [
       [0, 0, 3],
       [7, 0, 1],
-      [2, 1, 1],
     ]);
-    // The keyboard walks on from the focused step: the division with
-    // remainder marks nothing, the comma's sentence the comma and the 0
-    // beside the remainder.
+    // The keyboard walks on from the focused step: the multiplication back
+    // marks the remainder, the division with remainder nothing, the comma's
+    // sentence the comma and the 0 beside the remainder.
     await page.focus('#steps li:nth-child(3) button');
     await page.keyboard.press('ArrowDown');
-    assert.deepEqual(await page.evaluate(() => window.longdivStepsPanel.marked()), []);
+    assert.deepEqual(await page.evaluate(() => window.longdivStepsPanel.marked()), [{ column: 3, row: 2 }]);
     assert.equal(await caption(), told[3]);
+    await page.keyboard.press('ArrowDown');
+    assert.deepEqual(await page.evaluate(() => window.longdivStepsPanel.marked()), []);
+    assert.equal(await caption(), told[4]);
     await page.keyboard.press('ArrowDown');
     assert.deepEqual(await page.evaluate(() => window.longdivStepsPanel.marked()), [
       { column: 9, row: 1 },
       { column: 4, row: 2 },
     ]);
-    assert.equal(await caption(), told[4]);
+    assert.equal(await caption(), told[5]);
     // The caption's buttons, where no step's button has the focus: spoken.
     await page.click('#step-caption button:last-child');
-    assert.deepEqual([await caption(), await heard()], [told[5], told[5]]);
+    assert.deepEqual([await caption(), await heard()], [told[6], told[6]]);
     await page.click('#step-caption button:first-child');
-    assert.deepEqual([await caption(), await heard()], [told[4], told[4]]);
+    assert.deepEqual([await caption(), await heard()], [told[5], told[5]]);
     await assertAccessible(page, 'a chosen step');
     assert.equal((await rows(page))[0], '172:19=9,05', 'the program\'s screen is left as it was');
 
@@ -226,7 +227,7 @@ test('the page from file:// runs the calculator as a person uses it', async (t) 
       });
       assert.equal(printed.controls, 0);
       assert.deepEqual(printed.rows, (await rows(page)).filter((row) => row !== ''));
-      assert.equal(printed.steps, 37);
+      assert.equal(printed.steps, 52);
       assert.deepEqual(printed.colours, ['rgb(0, 0, 0)', 'rgb(0, 0, 0)', 'rgb(255, 255, 255)']);
     } finally {
       await page.emulateMediaType(null);

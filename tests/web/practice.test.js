@@ -31,15 +31,16 @@ test('the Gyakorlás button starts practice, and Számológép goes back', async
   await page.keyboard.type('1');
   await page.keyboard.press('Enter');
   // Then the step that answer finished, which the panel lists too.
-  await readerStarts('Jó.\nAz 1-ben a 3 nincs meg, így a hányados első jegye 0, a maradék 1.');
+  await readerStarts('Jó.\nAz 1 egészben a 3 nincs meg: a hányadosba 0 egész kerül, a maradék 1.');
   const listed = () => page.$$eval('#steps li button', (items) => items.map((item) => item.textContent));
-  assert.equal((await listed()).at(-1), 'Az 1-ben a 3 nincs meg, így a hányados első jegye 0, a maradék 1.');
+  assert.equal((await listed()).at(-1), 'Az 1 egészben a 3 nincs meg: a hányadosba 0 egész kerül, a maradék 1.');
   // The comma from the touch keys.
   await page.click('#keys button[data-key=","]');
   await page.keyboard.type('51');
   await page.keyboard.press('Enter');
   await waitForRow(page, 23, 'starts', 'Kész! 5 lépésből 4 elsőre sikerült.');
-  assert.match((await listed()).at(-1), /^Eredmény: 1,6:3=0,5/);
+  // The steps end where practice stops, as the screen does.
+  assert.equal((await listed()).at(-1), 'Eredmény: 1,6:3=0,5, a maradék 0,1.');
   const screen = await rows(page);
   assert.deepEqual(screen.slice(0, 3), ['1,6:3=0,5', '16', ' 1']);
   assert.equal(screen[23], '1,6:3 = 0,5 (maradék: 0,1).');

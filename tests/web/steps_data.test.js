@@ -17,8 +17,13 @@ test('the program\'s lines of steps: cells, a tab, the sentence', () => {
     ['a sentence with no cells', '\tFeladat: 172:19.\n', [{ text: 'Feladat: 172:19.', cells: [] }]],
     [
       'cells, and UTF-8 in the sentence',
-      '8,1 3,2\tA 172-ben a 19 megvan 9-szer.\n',
-      [{ text: 'A 172-ben a 19 megvan 9-szer.', cells: [{ column: 8, row: 1 }, { column: 3, row: 2 }] }],
+      '8,1 3,2\tA 24-ben a 7 megvan 3-szor, így a hányados következő jegye 3.\n',
+      [
+        {
+          text: 'A 24-ben a 7 megvan 3-szor, így a hányados következő jegye 3.',
+          cells: [{ column: 8, row: 1 }, { column: 3, row: 2 }],
+        },
+      ],
     ],
     [
       'two lines, the last without its line end; doubled blanks and empty lines left out',
