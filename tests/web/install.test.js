@@ -17,7 +17,7 @@ const TIMEOUT = 10000;
 
 async function waitForTitle(page) {
   await page.waitForFunction(
-    () => window.term && window.term.buffer.active.getLine(0).translateToString(true).startsWith('╔═══'),
+    () => window.longdivTest && window.longdivTest.term.buffer.active.getLine(0).translateToString(true).startsWith('╔═══'),
     { timeout: TIMEOUT, polling: 20 },
   );
 }

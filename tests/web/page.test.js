@@ -105,7 +105,7 @@ test('the page from file:// runs the calculator as a person uses it', async (t) 
     await page.click('#steps li:nth-child(3) button');
     const caption = () => page.$eval('.caption-sentence', (e) => e.lastChild.textContent);
     assert.equal(await caption(), told[2]);
-    assert.deepEqual(await page.evaluate(() => window.longdivStepsPanel.marked()), [
+    assert.deepEqual(await page.evaluate(() => window.longdivTest.stepsPanel.marked()), [
       { column: 1, row: 1 },
       { column: 2, row: 1 },
       { column: 3, row: 1 },
@@ -137,10 +137,10 @@ test('the page from file:// runs the calculator as a person uses it', async (t) 
     // beside the remainder.
     await page.focus('#steps li:nth-child(3) button');
     await page.keyboard.press('ArrowDown');
-    assert.deepEqual(await page.evaluate(() => window.longdivStepsPanel.marked()), []);
+    assert.deepEqual(await page.evaluate(() => window.longdivTest.stepsPanel.marked()), []);
     assert.equal(await caption(), told[3]);
     await page.keyboard.press('ArrowDown');
-    assert.deepEqual(await page.evaluate(() => window.longdivStepsPanel.marked()), [
+    assert.deepEqual(await page.evaluate(() => window.longdivTest.stepsPanel.marked()), [
       { column: 9, row: 1 },
       { column: 4, row: 2 },
     ]);
@@ -162,11 +162,11 @@ test('the page from file:// runs the calculator as a person uses it', async (t) 
     await remembered('open');
 
     // The next key takes the division and its steps away.
-    await page.evaluate(() => window.term.focus());
+    await page.evaluate(() => window.longdivTest.term.focus());
     await page.keyboard.press('x');
     await waitForPrompt(page);
     assert.deepEqual(await listed(), []);
-    assert.deepEqual(await page.evaluate(() => window.longdivStepsPanel.marked()), []);
+    assert.deepEqual(await page.evaluate(() => window.longdivTest.stepsPanel.marked()), []);
   });
 
   await t.test('Tab takes the keyboard from the terminal to the steps, and the division stays', async () => {
@@ -179,9 +179,9 @@ test('the page from file:// runs the calculator as a person uses it', async (t) 
     assert.equal(await focused(), first);
     await page.keyboard.press('ArrowDown');
     await page.keyboard.press('ArrowDown');
-    assert.ok((await page.evaluate(() => window.longdivStepsPanel.marked())).length > 0);
+    assert.ok((await page.evaluate(() => window.longdivTest.stepsPanel.marked())).length > 0);
     await waitForRow(page, 24, 'ends', 'A folytatáshoz nyomj meg 1 billentyut!');
-    await page.evaluate(() => window.term.focus());
+    await page.evaluate(() => window.longdivTest.term.focus());
     await page.keyboard.press('x');
     await waitForPrompt(page);
   });
@@ -242,7 +242,7 @@ test('the page from file:// runs the calculator as a person uses it', async (t) 
     const sounding = (on) =>
       page.waitForFunction(
         (want) => {
-          const sound = window.longdivSound;
+          const sound = window.longdivTest.sound;
           const gain = sound.gain ? sound.gain.gain.value : 0;
           if (!want) return sound.hertz === 0 && gain < 0.001;
           return sound.context.state === 'running' && sound.oscillator.frequency.value === 500 && gain > 0.05;
@@ -256,7 +256,7 @@ test('the page from file:// runs the calculator as a person uses it', async (t) 
     // Heard at once, alone.
     assert.equal(await page.$eval('#alert', (e) => e.textContent), WARNING);
     const colour = await page.evaluate(() => {
-      const cell = window.term.buffer.active.getLine(9).getCell(24);
+      const cell = window.longdivTest.term.buffer.active.getLine(9).getCell(24);
       return cell.isFgPalette() ? cell.getFgColor() : -1;
     });
     assert.equal(colour, 9);
@@ -316,17 +316,17 @@ test('the page from file:// runs the calculator as a person uses it', async (t) 
     const size = () =>
       page.evaluate(() => {
         const box = document.getElementById('terminal').getBoundingClientRect();
-        return { cols: window.term.cols, rows: window.term.rows, width: box.right, font: window.term.options.fontSize };
+        return { cols: window.longdivTest.term.cols, rows: window.longdivTest.term.rows, width: box.right, font: window.longdivTest.term.options.fontSize };
       });
     const before = await size();
     // Too small for the smallest font: the box keeps in the window and pans.
     await page.setViewport({ width: 480, height: 400 });
-    await page.waitForFunction(() => window.term.options.fontSize === 12, { timeout: TIMEOUT });
+    await page.waitForFunction(() => window.longdivTest.term.options.fontSize === 12, { timeout: TIMEOUT });
     const small = await size();
     assert.deepEqual([small.cols, small.rows], [80, 25]);
     assert.ok(small.width <= 480, `the box reaches ${small.width} px in a window of 480`);
     await page.setViewport({ width: 1000, height: 720 });
-    await page.waitForFunction((font) => window.term.options.fontSize === font, { timeout: TIMEOUT }, before.font);
+    await page.waitForFunction((font) => window.longdivTest.term.options.fontSize === font, { timeout: TIMEOUT }, before.font);
   });
 
   await t.test('a click elsewhere gives the terminal its focus back', async () => {
@@ -380,9 +380,9 @@ test('Ctrl, Shift or Esc as the first keys leave the audio alone; a typed key st
     warnings.filter((text) => /AudioContext/.test(text)),
     [],
   );
-  assert.equal(await page.evaluate(() => window.longdivSound.context), null);
+  assert.equal(await page.evaluate(() => window.longdivTest.sound.context), null);
   await page.keyboard.press('Enter');
-  await page.waitForFunction(() => window.longdivSound.context && window.longdivSound.context.state === 'running', {
+  await page.waitForFunction(() => window.longdivTest.sound.context && window.longdivTest.sound.context.state === 'running', {
     timeout: TIMEOUT,
   });
   assert.deepEqual(problems, []);

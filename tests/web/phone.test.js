@@ -32,9 +32,9 @@ function measure() {
   const box = document.getElementById('terminal');
   const frame = box.getBoundingClientRect();
   const screen = box.querySelector('.xterm-screen').getBoundingClientRect();
-  const buffer = window.term.buffer.active;
-  const cellWidth = screen.width / window.term.cols;
-  const cellHeight = screen.height / window.term.rows;
+  const buffer = window.longdivTest.term.buffer.active;
+  const cellWidth = screen.width / window.longdivTest.term.cols;
+  const cellHeight = screen.height / window.longdivTest.term.rows;
   const inner = { left: frame.left + box.clientLeft, top: frame.top + box.clientTop };
   const view = window.visualViewport;
   const cellLeft = screen.left + buffer.cursorX * cellWidth;
@@ -52,12 +52,12 @@ function measure() {
   const start = { left: screen.left, right: screen.left + 24 * cellWidth, top: screen.top, bottom: screen.top + cellHeight };
   const keys = document.getElementById('keys').getBoundingClientRect();
   return {
-    division: window.longdivStepsPanel.count() > 0,
+    division: window.longdivTest.stepsPanel.count() > 0,
     startInBox: inBox(start),
     startInView: inView(start),
     keysUnderBox: keys.top >= frame.bottom,
-    font: window.term.options.fontSize,
-    size: [window.term.cols, window.term.rows],
+    font: window.longdivTest.term.options.fontSize,
+    size: [window.longdivTest.term.cols, window.longdivTest.term.rows],
     // The screen's edges in the box's scrolled content.
     screen: {
       left: screen.left + box.scrollLeft - inner.left,
@@ -195,7 +195,7 @@ test('on every window a chosen step\'s sentence and marks are seen together', as
     for (let i = 0; i < texts.length; i++) {
       if (viewport.hasTouch) await next.tap();
       else await next.click();
-      const cells = await page.evaluate(() => window.longdivStepsPanel.marked());
+      const cells = await page.evaluate(() => window.longdivTest.stepsPanel.marked());
       assert.equal(await page.$eval('.caption-sentence', (e) => e.lastChild.textContent), texts[i], `${where}: step ${i + 1}`);
       if (cells.length === 0) continue;
       marking++;
@@ -391,7 +391,7 @@ async function framesToTitle(browser, viewport) {
         const b = box.getBoundingClientRect();
         window.frames_.push(`${b.width}x${b.height}, keys at ${keys.getBoundingClientRect().top}`);
       }
-      const times = window.longdivTimes;
+      const times = window.longdivTest && window.longdivTest.times;
       if (!times || times.firstFrame === null) requestAnimationFrame(record);
       else requestAnimationFrame(() => window.frames_.push('title'));
     };
@@ -400,7 +400,7 @@ async function framesToTitle(browser, viewport) {
   await page.goto('file://' + path.join(site, 'index.html'), { waitUntil: 'load' });
   await page.waitForFunction(() => window.frames_.at(-1) === 'title', { timeout: TIMEOUT });
   const frames = await page.evaluate(() => window.frames_);
-  const font = await page.evaluate(() => window.term.options.fontSize);
+  const font = await page.evaluate(() => window.longdivTest.term.options.fontSize);
   await page.close();
   return { frames: frames.slice(0, -1), font };
 }
