@@ -145,11 +145,22 @@ test('the page from file:// runs the calculator as a person uses it', async (t) 
       { column: 4, row: 2 },
     ]);
     assert.equal(await caption(), told[4]);
-    // The caption's buttons, where no step's button has the focus: spoken.
-    await page.click('#step-caption button:last-child');
-    assert.deepEqual([await caption(), await heard()], [told[5], told[5]]);
-    await page.click('#step-caption button:first-child');
-    assert.deepEqual([await caption(), await heard()], [told[4], told[4]]);
+    // The caption's buttons, where no step's button has the focus: spoken,
+    // with the step's place; past either end, that it is the end.
+    const before = '#step-caption button:first-child';
+    const after = '#step-caption button:last-child';
+    await page.click(after);
+    assert.deepEqual([await caption(), await heard()], [told[5], `6. lépés a 11-ből: ${told[5]}`]);
+    await page.click(before);
+    assert.deepEqual([await caption(), await heard()], [told[4], `5. lépés a 11-ből: ${told[4]}`]);
+    await page.click('#steps li:nth-child(11) button');
+    await page.click(after);
+    assert.deepEqual([await caption(), await heard()], [told[10], 'Ez az utolsó lépés.']);
+    await page.click('#steps li:nth-child(1) button');
+    await page.click(before);
+    assert.deepEqual([await caption(), await heard()], [told[0], 'Ez az első lépés.']);
+    await page.click(after);
+    assert.equal(await heard(), `2. lépés a 11-ből: ${told[1]}`);
     await assertAccessible(page, 'a chosen step');
     assert.equal((await rows(page))[0], '172:19=9,05', 'the program\'s screen is left as it was');
 

@@ -1,5 +1,5 @@
 // Practice on the page: the Gyakorlás button starts it afresh, the touch
-// keys answer, a miss is read out, and Számológép goes back.
+// keys answer, a miss is read out once, and Számológép goes back.
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert/strict');
@@ -28,6 +28,9 @@ test('the Gyakorlás button starts practice, and Számológép goes back', async
   const readerStarts = (text) =>
     page.waitForFunction((want) => document.getElementById('reader').textContent.startsWith(want), {}, text);
   await readerStarts('Nem jó. Visszaszorzunk');
+  // Once: said by the check, not again as the rows that show it.
+  const heard = await page.$eval('#reader', (e) => e.textContent);
+  assert.equal(heard.split('Visszaszorzunk').length, 2, heard);
   await page.keyboard.type('1');
   await page.keyboard.press('Enter');
   // Then the step that answer finished, which the panel lists too.

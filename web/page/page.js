@@ -73,11 +73,11 @@
       chosen(index, step, spoken) {
         document.body.classList.add('step-shown');
         parts.caption.chosen(index, step);
-        if (spoken) announcer.say(step.text);
+        if (spoken) announcer.say(longdivSpokenStep(index, stepsPanel.count(), step.text));
         view.showStep(step.cells);
       },
     });
-    const caption = createLongdivStepCaption(captionBox, stepsPanel);
+    const caption = createLongdivStepCaption(captionBox, stepsPanel, announcer.say);
     const share = createLongdivShare(term, document.getElementById('share'), () => term.focus());
     parts = { stepsPanel, caption, share };
     exposed.stepsPanel = stepsPanel;
