@@ -78,7 +78,7 @@
       },
     });
     const caption = createLongdivStepCaption(captionBox, stepsPanel, announcer.say);
-    const share = createLongdivShare(term, document.getElementById('share'), () => term.focus());
+    const share = createLongdivShare(term, document.getElementById('share'), () => term.focus(), session.say);
     parts = { stepsPanel, caption, share };
     exposed.stepsPanel = stepsPanel;
     const wait = session.lastWait();

@@ -154,6 +154,8 @@
         start();
       },
       showingRecordedTitle: () => recordedTitle,
+      // Words for the screen reader, said first with the program's next screen.
+      say: (text) => said.push(text),
       divisionShown: () => divisionShown,
       practice: () => practice,
       // The program's wait now, if it is still waiting on it: {kind, host}.

@@ -6,7 +6,11 @@
 (function (root) {
   const SIGNS = ':/\\';
   const PLACES = 15; // the program's own, left out of a link
-  const LONGEST_LINE = 126; // what the prompt's line editor takes
+  // What the prompt's row shows after "Osztás>>": a longer line wraps onto
+  // the rows the division is written on.
+  const LONGEST_LINE = 72;
+  // How much of a refused link the notice repeats.
+  const SHOWN = 40;
 
   // The line as a fragment: percent-encoded, but for the characters that a
   // fragment may hold as they are, so that 172:19 stays readable. & and =
@@ -51,6 +55,27 @@
       if (match && Number(match[1]) >= 1 && Number(match[1]) <= PLACES) places = Number(match[1]);
     }
     return { line, sign, places };
+  }
+
+  // The notice for a link that names no division the page can show, or
+  // null where it names one or nothing at all.
+  function refusalOf(hash) {
+    const fragment = hash.replace(/^#/, '');
+    if (fragment === '' || parseLink(hash)) return null;
+    const encoded = fragment.split('&')[0];
+    let line;
+    try {
+      line = decodeURIComponent(encoded);
+    } catch (error) {
+      line = encoded;
+    }
+    const length = [...line].length;
+    if (length > LONGEST_LINE) {
+      return `A hivatkozásban túl hosszú az osztás: ${length} karakter, a sorba legfeljebb ${LONGEST_LINE} fér.`;
+    }
+    const shown = (line === '' ? fragment : line).replace(/[\u0000-\u001f\u007f-\u009f]/g, '?');
+    const cut = [...shown].length > SHOWN ? [...shown].slice(0, SHOWN).join('') + '…' : shown;
+    return `A hivatkozásban nincs kiszámítható osztás: ${cut}`;
   }
 
   // The keys a pupil types for it at the first prompt: the sign's dialog
@@ -101,8 +126,9 @@
   }
 
   // term: the page's terminal; box: the element for the buttons; giveBack():
-  // hands the keyboard back to the terminal.
-  function createShare(term, box, giveBack) {
+  // hands the keyboard back to the terminal; tell(text), for the screen
+  // reader with the program's next screen.
+  function createShare(term, box, giveBack, tell = () => {}) {
     const shareButton = document.createElement('button');
     shareButton.type = 'button';
     shareButton.textContent = 'Megosztás';
@@ -118,9 +144,13 @@
     byHand.readOnly = true;
     byHand.hidden = true;
     byHand.setAttribute('aria-label', 'Kimásolható szöveg');
-    box.append(shareButton, copyButton, status, byHand);
+    // Why a link opened the plain prompt; heard once, through tell().
+    const notice = document.createElement('p');
+    notice.className = 'link-notice';
+    box.append(notice, shareButton, copyButton, status, byHand);
 
     const opening = parseLink(root.location.hash);
+    const refusal = refusalOf(root.location.hash);
     let typedIn = false;
     let division = null;
     let steps = [];
@@ -167,9 +197,10 @@
     shareButton.addEventListener('click', () => copy(link(), 'A hivatkozás a vágólapra került.'));
     copyButton.addEventListener('click', () => copy(textOf(rows(), steps), 'A képernyő és a lépések a vágólapra kerültek.'));
 
-    // A link typed into the address bar of the open page: the page opens it.
+    // A link typed into the address bar of the open page: the page opens it,
+    // or says why it cannot.
     root.addEventListener('hashchange', () => {
-      if (parseLink(root.location.hash)) root.location.reload();
+      if (parseLink(root.location.hash) || refusalOf(root.location.hash)) root.location.reload();
     });
 
     return {
@@ -179,9 +210,14 @@
         if (kind !== 'key' || typedIn) return;
         typedIn = true;
         if (opening) queueMicrotask(() => host.feed(keysFor(opening)));
+        if (refusal) {
+          notice.textContent = refusal;
+          tell(refusal);
+        }
       },
       division(shown) {
         division = shown;
+        notice.textContent = '';
         show();
       },
       steps(list) {
@@ -193,7 +229,7 @@
   }
 
   if (typeof module !== 'undefined' && module.exports) {
-    module.exports = { parseLink, linkFor, keysFor, textOf };
+    module.exports = { parseLink, refusalOf, linkFor, keysFor, textOf };
   } else {
     root.createLongdivShare = createShare;
   }
