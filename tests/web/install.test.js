@@ -118,6 +118,19 @@ test('served over http, the site installs, opens offline and updates', async (t)
     );
     await page.waitForFunction(() => document.getElementById('update').textContent !== '', { timeout: TIMEOUT });
     assert.equal(await news(), 'Új változat érhető el: töltse be újra az oldalt.ÚjratöltésKésőbb');
+    // In a room of its own: over none of the page's controls.
+    const covered = await page.evaluate(() => {
+      const news = document.getElementById('update');
+      const room = news.getBoundingClientRect();
+      return Array.from(document.querySelectorAll('button, summary, textarea'))
+        .filter((control) => !news.contains(control) && control.getClientRects().length > 0)
+        .filter((control) => {
+          const r = control.getBoundingClientRect();
+          return r.left < room.right && r.right > room.left && r.top < room.bottom && r.bottom > room.top;
+        })
+        .map((control) => control.textContent);
+    });
+    assert.deepEqual(covered, []);
     assert.ok(await page.evaluate(() => window.stillHere));
     await page.setOfflineMode(true);
     try {

@@ -417,3 +417,45 @@ test('the box has its final size before the first frame, the same each time', as
     assert.deepEqual([second.font, second.frames[0]], [first.font, first.frames[0]], where);
   }
 });
+
+// Nothing moves as the page opens, up to the prompt; the seven keys stand in
+// one row on a narrow phone; the sharing buttons stay where they were, under
+// the steps, when a division comes.
+test('the layout holds: no shift while opening, the keys in a row, the sharing buttons in place', async (t) => {
+  const { browser, close } = await launch();
+  t.after(close);
+  for (const [where, viewport] of [
+    ['a laptop', { width: 1280, height: 800 }],
+    ['a projector', { width: 1920, height: 1080 }],
+    ['a small phone upright', phone(360, 640)],
+    ['a phone upright', PORTRAIT],
+    ['a small phone on its side', phone(640, 360)],
+  ]) {
+    const page = await browser.newPage();
+    await page.setViewport(viewport);
+    await page.evaluateOnNewDocument(() => {
+      window.shifts = [];
+      new PerformanceObserver((list) => {
+        for (const entry of list.getEntries()) {
+          window.shifts.push(entry.sources.map((s) => `${s.node && s.node.id} ${s.previousRect.y}->${s.currentRect.y}`).join(', '));
+        }
+      }).observe({ type: 'layout-shift', buffered: true });
+    });
+    await page.goto('file://' + path.join(site, 'index.html'), { waitUntil: 'load' });
+    await waitForPrompt(page);
+    assert.deepEqual(await page.evaluate(() => window.shifts), [], `${where}: moved while opening`);
+    const keyRows = await page.$$eval('#keys button', (keys) => new Set(keys.map((key) => key.getBoundingClientRect().top)).size);
+    if (viewport.width < 560) assert.equal(keyRows, 1, `${where}: the keys in ${keyRows} rows`);
+    const share = () =>
+      page.evaluate(() => {
+        const box = document.getElementById('share').getBoundingClientRect();
+        const steps = document.getElementById('steps').getBoundingClientRect();
+        return [box.left, box.width, box.top - steps.bottom].map(Math.round);
+      });
+    const before = await share();
+    await press(page, SCHOOL_SCREENS[1].keys);
+    await SCHOOL_SCREENS[1].wait(page);
+    assert.deepEqual(await share(), before, `${where}: the sharing buttons moved`);
+    await page.close();
+  }
+});

@@ -125,18 +125,11 @@
     return copied;
   }
 
-  // term: the page's terminal; box: the element for the buttons; giveBack():
-  // hands the keyboard back to the terminal; tell(text), for the screen
-  // reader with the program's next screen.
+  // term: the page's terminal; box: the element that holds the two buttons
+  // (index.html); giveBack(): hands the keyboard back to the terminal;
+  // tell(text), for the screen reader with the program's next screen.
   function createShare(term, box, giveBack, tell = () => {}) {
-    const shareButton = document.createElement('button');
-    shareButton.type = 'button';
-    shareButton.textContent = 'Megosztás';
-    shareButton.title = 'Hivatkozás erre az osztásra, a vágólapra';
-    const copyButton = document.createElement('button');
-    copyButton.type = 'button';
-    copyButton.textContent = 'Másolás';
-    copyButton.title = 'A képernyő sorai és a lépések szövegként, a vágólapra';
+    const [shareButton, copyButton] = box.querySelectorAll('button');
     const status = document.createElement('p');
     status.setAttribute('role', 'status');
     // Where the browser refuses the clipboard: the text, selected, to copy by hand.
@@ -147,7 +140,8 @@
     // Why a link opened the plain prompt; heard once, through tell().
     const notice = document.createElement('p');
     notice.className = 'link-notice';
-    box.append(notice, shareButton, copyButton, status, byHand);
+    box.prepend(notice);
+    box.append(status, byHand);
 
     const opening = parseLink(root.location.hash);
     const refusal = refusalOf(root.location.hash);
