@@ -218,7 +218,7 @@ test('the page from file:// runs the calculator as a person uses it', async (t) 
     await waitForPrompt(page);
   });
 
-  await t.test('printed: the used rows and the steps, dark on white, no keys, one A4 page', async () => {
+  await t.test('printed: the division\'s rows and the steps, dark on white, nothing to press, one A4 page', async () => {
     await press(page, ['172:19', 'Enter']);
     await waitForRow(page, 24, 'ends', 'A folytatáshoz nyomj meg 1 billentyut!');
     const pdf = Buffer.from(await page.pdf({ format: 'A4' })).toString('latin1');
@@ -229,14 +229,20 @@ test('the page from file:// runs the calculator as a person uses it', async (t) 
         const shown = (selector) => Array.from(document.querySelectorAll(selector)).filter((e) => e.getClientRects().length > 0).length;
         const colour = (selector) => getComputedStyle(document.querySelector(selector)).color;
         return {
-          controls: shown('#terminal, #keys button, #quit, #focus-hint, #step-caption'),
+          controls: shown('#terminal, #keys button, #quit, #focus-hint, #step-caption, #share button, #update'),
           rows: Array.from(document.querySelectorAll('#screen-rows li'), (li) => (li.getClientRects().length ? li.textContent : null)),
           steps: shown('#steps li button'),
           colours: [colour('#screen-rows'), colour('#steps li button'), getComputedStyle(document.body).backgroundColor],
         };
       });
       assert.equal(printed.controls, 0);
-      assert.deepEqual(printed.rows, (await rows(page)).filter((row) => row !== ''));
+      // Not the rows that ask for a key: on paper there is none to press.
+      const screen = await rows(page);
+      assert.deepEqual(screen.slice(22, 24).map((row) => row.trim()), ['Kész vagyok!', 'A folytatáshoz nyomj meg 1 billentyut!']);
+      assert.deepEqual(
+        printed.rows.filter((row) => row !== null),
+        screen.slice(0, 22).filter((row) => row !== ''),
+      );
       assert.equal(printed.steps, 37);
       assert.deepEqual(printed.colours, ['rgb(0, 0, 0)', 'rgb(0, 0, 0)', 'rgb(255, 255, 255)']);
     } finally {

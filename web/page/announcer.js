@@ -12,7 +12,8 @@
   const spoken = (row) => row.replace(DRAWING, ' ').replace(/\s+/g, ' ').trim();
 
   // Practice's own rows, 23 to 25 (from 0): the question, then the hint or
-  // help, or at the end the result and its check.
+  // help, or at the end the result and its check. Under a finished
+  // division they say it is done and ask for a key.
   const OWN_ROWS = 22;
   const END_CHECK = /^Ellenőrzés:/;
   // The steps' sentences that the end rows tell again in their own words.
@@ -63,20 +64,23 @@
       (isUrgent ? urgent : polite).textContent = text;
       (isUrgent ? polite : urgent).textContent = '';
     }
-    // The used rows, for walking and for paper.
-    function listRows(rows) {
-      list.replaceChildren(
-        ...rows.filter((row) => row.trim() !== '').map((row) => {
-          const item = document.createElement('li');
-          item.textContent = row.trimEnd();
-          return item;
-        }),
-      );
+    // The used rows, for walking and for paper. Under a finished division,
+    // rows 23 and on ask for a key: paper leaves them out.
+    function listRows(rows, division) {
+      const items = [];
+      rows.forEach((row, y) => {
+        if (row.trim() === '') return;
+        const item = document.createElement('li');
+        item.textContent = row.trimEnd();
+        if (division && y >= OWN_ROWS) item.className = 'asks-for-key';
+        items.push(item);
+      });
+      list.replaceChildren(...items);
     }
     return {
       // The screen as the program waits.
       screen(rows, cursorRow, how) {
-        listRows(rows);
+        listRows(rows, Boolean(how.division));
         const speech = speechFor(before, rows, [beforeCursor, cursorRow], how);
         // Also a typed line's changes, so that only what comes after is news.
         before = rows;
