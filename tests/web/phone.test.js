@@ -7,7 +7,7 @@ const test = require('node:test');
 const assert = require('node:assert/strict');
 const { launch, openSite } = require('./browser_session');
 const { site, root } = require('./paths');
-const { TIMEOUT, SCHOOL_SCREENS, rows, waitForPrompt, waitForTitle, press } = require('./screen');
+const { TIMEOUT, SCHOOL_SCREENS, rows, waitForRow, waitForPrompt, waitForTitle, press } = require('./screen');
 const { runsOf } = require(path.join(root, 'web', 'page', 'steps-panel.js'));
 
 const phone = (width, height) => ({ width, height, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
@@ -456,6 +456,53 @@ test('the layout holds: no shift while opening, the keys in a row, the sharing b
     await press(page, SCHOOL_SCREENS[1].keys);
     await SCHOOL_SCREENS[1].wait(page);
     assert.deepEqual(await share(), before, `${where}: the sharing buttons moved`);
+    await page.close();
+  }
+});
+
+// Practice on a small screen: what rows 23-25 say (a hint, the end) in view
+// in full, under the box, while the box keeps the division's cursor.
+test('practice on a small screen: the hint and the end rows in view, the division in the box', async (t) => {
+  const { browser, close } = await launch();
+  t.after(close);
+  for (const [where, viewport] of [
+    ['a small phone upright', phone(360, 640)],
+    ['a phone upright', PORTRAIT],
+    ['a small phone on its side', phone(640, 360)],
+  ]) {
+    const { page, problems } = await openSite(browser, viewport);
+    await toPrompt(page);
+    await (await page.$('#mode')).tap();
+    await waitForRow(page, 4, 'is', 'Feladat>>');
+    const seen = async (what) => {
+      const got = await page.evaluate(() => {
+        const words = document.getElementById('practice-words');
+        const r = words.getBoundingClientRect();
+        const view = window.visualViewport;
+        return {
+          shown: !words.hidden,
+          lines: Array.from(words.children, (line) => line.textContent),
+          inView: r.top >= view.offsetTop - 0.5 && r.bottom <= view.offsetTop + view.height + 0.5 && r.right <= view.width + 0.5,
+        };
+      });
+      const own = (await rows(page)).slice(22).map((row) => row.trim()).filter((row) => row !== '');
+      assert.deepEqual(got, { shown: true, lines: own, inView: true }, `${where}: ${what}`);
+      assert.ok((await layout(page)).cursorInBox, `${where}: ${what}: the cursor is outside the box`);
+    };
+    const hidden = () => page.$eval('#practice-words', (e) => e.hidden);
+    await press(page, ['1,6:3', 'Enter']);
+    await waitForRow(page, 23, 'is', 'Írja be a hányados következő jegyét!');
+    assert.ok(await hidden(), `${where}: the words with nothing but a question`);
+    await press(page, ['2']);
+    await waitForRow(page, 24, 'starts', 'Túl nagy');
+    await seen('a hint');
+    await press(page, ['0']);
+    await waitForRow(page, 23, 'starts', 'Írja be a maradékot');
+    await page.waitForFunction(() => document.getElementById('practice-words').hidden, { timeout: TIMEOUT });
+    await press(page, ['1', 'Enter', ',', '5', '1', 'Enter']);
+    await waitForRow(page, 23, 'starts', 'Kész!');
+    await seen('the end');
+    assert.deepEqual(problems, [], where);
     await page.close();
   }
 });

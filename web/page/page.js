@@ -86,8 +86,10 @@
     return parts;
   }
 
+  const words = createLongdivPracticeWords(document.getElementById('practice-words'), box);
   const session = createLongdivSession(term, announcer, sound, times, {
     follow: () => view.follow(),
+    screen: (rows, practice) => words.show(practice ? rows : []),
     steps(list) {
       document.body.classList.remove('step-shown');
       const { stepsPanel, caption, share } = theRest();
@@ -100,7 +102,10 @@
       if (parts) parts.share.waiting(kind, host);
     },
   });
-  const fit = createLongdivFit(term, box, FONT, () => view.follow());
+  const fit = createLongdivFit(term, box, FONT, () => {
+    words.update();
+    view.follow();
+  });
   const showFocus = createLongdivFocus(term, box, session.type);
   createLongdivPrint(document.querySelector('#steps details'), theRest);
 

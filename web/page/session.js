@@ -6,7 +6,8 @@
 (function (root) {
   // hooks: steps(list), a division's steps or none (an empty list);
   // division(division), the division they are of; waiting(kind, host), the
-  // program waits; follow(), the box to the cursor once a write is parsed.
+  // program waits; follow(), the box to the cursor once a write is parsed;
+  // screen(rows, practice), the screen's rows as it is announced.
   function createSession(term, announcer, sound, times, hooks) {
     const endedLine = document.getElementById('ended');
     // None before the first start, null between a program's end and the next.
@@ -43,6 +44,7 @@
       const warning = kind === 'pause' && titleShown;
       if (kind === 'pause') titleShown = true;
       announcer.screen(rows, buffer.cursorY, { division: divisionShown, warning, said });
+      hooks.screen(rows, practice);
       said = [];
     }
     function announceWhenParsed(kind) {
