@@ -9,7 +9,8 @@ const { pathToFileURL } = require('url');
 const { root, page: sitePage } = require('./paths');
 const { launch } = require('./browser_session');
 const { rows, waitForRow, waitForPrompt, waitForTitle, TIMEOUT } = require('./screen');
-const { parseLink, refusalOf, linkFor, keysFor, textOf } = require(path.join(root, 'web', 'page', 'share.js'));
+const { parseLink, refusalOf, linkFor, keysFor } = require(path.join(root, 'web', 'page', 'link.js'));
+const { textOf } = require(path.join(root, 'web', 'page', 'share.js'));
 
 const PAGE = pathToFileURL(sitePage).href;
 
