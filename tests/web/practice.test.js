@@ -47,6 +47,13 @@ test('the Gyakorlás button starts practice, and Számológép goes back', async
   assert.deepEqual(screen.slice(0, 3), ['1,6:3=0,5', '16', ' 1']);
   assert.equal(screen[23], '1,6:3 = 0,5, maradék 0,1.');
   assert.equal(screen[24], 'Ellenőrzés: 0,5 × 3 + 0,1 = 1,6.');
+  // The end heard once: the check and the result as the end rows tell them,
+  // not again as the steps' sentences.
+  await page.waitForFunction(() => document.getElementById('reader').textContent.includes('Kész!'));
+  const end = await page.$eval('#reader', (e) => e.textContent);
+  assert.equal(end.split('Ellenőrzés').length, 2, end);
+  assert.ok(end.endsWith('1,6:3 = 0,5, maradék 0,1.\nEllenőrzés: 0,5 × 3 + 0,1 = 1,6.'), end);
+  assert.ok(!end.includes('Eredmény'), end);
   await assertAccessible(page, 'the end of a practice task');
 
   await page.click('#mode');
