@@ -67,10 +67,10 @@ async function openingTimes(browser, urls) {
       const page = await context.newPage();
       await page.setViewport({ width: 1000, height: 720 });
       await page.goto(url, { waitUntil: 'load' });
-      await page.waitForFunction(() => window.longdivTimes && window.longdivTimes.firstFrame !== null, {
+      await page.waitForFunction(() => window.longdivTest && window.longdivTest.times.firstFrame !== null, {
         timeout: 10000,
       });
-      samples[i].push(await page.evaluate(() => window.longdivTimes.firstFrame));
+      samples[i].push(await page.evaluate(() => window.longdivTest.times.firstFrame));
       await context.close();
     }
   }
@@ -88,8 +88,8 @@ async function rendererTimes(browser, url) {
       const context = await browser.createBrowserContext();
       const page = await context.newPage();
       await page.goto(`${url}?renderer=${renderer}`, { waitUntil: 'load' });
-      await page.waitForFunction(() => window.longdivTimes.firstFrame !== null, { timeout: 10000 });
-      opened.push(await page.evaluate(() => window.longdivTimes.opened));
+      await page.waitForFunction(() => window.longdivTest.times.firstFrame !== null, { timeout: 10000 });
+      opened.push(await page.evaluate(() => window.longdivTest.times.opened));
       if (run === 0) draws = await page.evaluate((count) => window.drawTimes(count), DRAWS);
       await context.close();
     }
@@ -141,7 +141,7 @@ function ratioLine(what, page, bare, bounded = true) {
 async function echoTimes(browser) {
   const { page } = await openSite(browser);
   const row = (want) =>
-    `window.term.buffer.active.getLine(2).translateToString(true).trimEnd() === ${JSON.stringify(want)}`;
+    `window.longdivTest.term.buffer.active.getLine(2).translateToString(true).trimEnd() === ${JSON.stringify(want)}`;
   await page.waitForFunction(row('Osztás>>'), { timeout: 10000 });
   await page.evaluate(() => {
     window.longdivKeyDown = 0;
@@ -154,7 +154,7 @@ async function echoTimes(browser) {
       line += String(key % 10);
       await page.keyboard.press(String(key % 10));
       await page.waitForFunction(row(line), { timeout: 5000, polling: 1 });
-      samples.push(await page.evaluate(() => window.longdivTimes.lastParsed - window.longdivKeyDown));
+      samples.push(await page.evaluate(() => window.longdivTest.times.lastParsed - window.longdivKeyDown));
     }
     await page.keyboard.press('Escape');
     await page.waitForFunction(row('Osztás>>'), { timeout: 5000 });

@@ -57,3 +57,47 @@ test('what is said as the program waits', () => {
     assert.deepEqual(speechFor(before, rows, cursorRows, how), want, name);
   }
 });
+
+// Practice: the hint, the help and the end are said by the program and also
+// written on rows 23-25; each is heard once.
+const TASK = screen({ 0: '1,6:3=', 22: 'Írja be a hányados következő jegyét!' });
+const HINT = 'Túl nagy: 2-szer 3 az 6, az több, mint 1, és ez egy hosszú mondat, amely a következő sorba is átér.';
+const SENTENCE = 'Az 1-ben a 3 nincs meg, így a hányados első jegye 0, a maradék 1.';
+const CHECK = 'Ellenőrzés: 0,5 × 3 + 0,1 = 1,6.';
+
+test('practice: each hint, help and end heard once', () => {
+  for (const [name, before, rows, said, want] of [
+    [
+      'a hint, wrapped over two rows',
+      TASK,
+      screen({ ...TASK, 23: HINT.slice(0, 79), 24: HINT.slice(79) }),
+      [HINT],
+      [HINT],
+    ],
+    [
+      'the help at a second miss, said by the check and by the steps',
+      TASK,
+      screen({ ...TASK, 0: '1,6:3=0', 22: 'Írja be a maradékot, és nyomja meg az Entert!', 23: SENTENCE }),
+      [SENTENCE, SENTENCE],
+      [SENTENCE, '1,6:3=0', 'Írja be a maradékot, és nyomja meg az Entert!'],
+    ],
+    [
+      'the end: the last step, then the end rows; the result and check once',
+      TASK,
+      screen({ 0: '1,6:3=0,5', 22: 'Kész! 5 lépésből 4 elsőre sikerült.', 23: '1,6:3 = 0,5, maradék 0,1.', 24: CHECK }),
+      ['Jó.', 'Megvan a kért tizedesjegy: itt megállunk.', CHECK, 'Eredmény: 1,6:3=0,5.'],
+      ['Jó.', 'Megvan a kért tizedesjegy: itt megállunk.', '1,6:3=0,5', 'Kész! 5 lépésből 4 elsőre sikerült.', '1,6:3 = 0,5, maradék 0,1.', CHECK],
+    ],
+    [
+      'a digit of the division that a hint also names is no repeat',
+      screen({ 0: '16:3=', 22: 'Írja be a maradékot!' }),
+      screen({ 0: '16:3=5', 1: '1', 22: 'Írja be a maradékot!', 23: 'Jó.' }),
+      ['Jó. 1'],
+      ['Jó. 1', '16:3=5', '1'],
+    ],
+    ['said with nothing new on the screen', TASK, TASK, ['Jó.', 'Jó.'], ['Jó.']],
+  ]) {
+    const got = speechFor(before, rows, [22, 22], { said });
+    assert.deepEqual(got && got.text.split('\n'), want, name);
+  }
+});

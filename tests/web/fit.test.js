@@ -34,13 +34,13 @@ test('the font worked out is the largest that fits, as trying each size finds', 
       const style = getComputedStyle(box);
       const width = box.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
       const height = box.clientHeight - parseFloat(style.paddingTop) - parseFloat(style.paddingBottom);
-      const chosen = window.term.options.fontSize;
+      const chosen = window.longdivTest.term.options.fontSize;
       let largest = 12;
       for (let size = 12; size <= 40; size++) {
-        window.term.options.fontSize = size;
+        window.longdivTest.term.options.fontSize = size;
         if (screen.offsetWidth <= width && screen.offsetHeight <= height) largest = size;
       }
-      window.term.options.fontSize = chosen;
+      window.longdivTest.term.options.fontSize = chosen;
       return { chosen, largest };
     });
     assert.equal(found.chosen, found.largest, `${viewport.width}x${viewport.height} at ${viewport.deviceScaleFactor}`);

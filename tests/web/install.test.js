@@ -17,7 +17,7 @@ const TIMEOUT = 10000;
 
 async function waitForTitle(page) {
   await page.waitForFunction(
-    () => window.term && window.term.buffer.active.getLine(0).translateToString(true).startsWith('╔═══'),
+    () => window.longdivTest && window.longdivTest.term.buffer.active.getLine(0).translateToString(true).startsWith('╔═══'),
     { timeout: TIMEOUT, polling: 20 },
   );
 }
@@ -25,6 +25,42 @@ async function waitForTitle(page) {
 async function cacheNames(page) {
   return page.evaluate(() => caches.keys());
 }
+
+// Each file downloaded once, and the worker keeping them all: through the
+// folder's address or the page's name. The folder's address is its index.html.
+async function assertFirstVisit(page, server, served) {
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: TIMEOUT });
+  const files = JSON.parse(
+    fs
+      .readFileSync(path.join(served, 'sw.js'), 'utf8')
+      .match(/const FILES = (\{[^}]*\});/)[1],
+  );
+  const kept = await page.evaluate(async () => {
+    const cache = await caches.open((await caches.keys())[0]);
+    return (await cache.keys()).map((request) => new URL(request.url).pathname.slice(1)).sort();
+  });
+  assert.deepEqual(kept, Object.keys(files).sort());
+  const counts = {};
+  for (const file of server.downloads.map((name) => name.replace(/\/$/, '/index.html'))) counts[file] = (counts[file] || 0) + 1;
+  assert.deepEqual(
+    Object.entries(counts).filter(([, count]) => count > 1),
+    [],
+    'downloaded more than once',
+  );
+}
+
+test('a first visit by the page\'s name downloads each file once too', async (t) => {
+  const server = await serve(site);
+  const { browser, close } = await launch();
+  t.after(async () => {
+    await close();
+    await server.close();
+  });
+  const page = await browser.newPage();
+  await page.goto(server.url + 'index.html', { waitUntil: 'load' });
+  await waitForTitle(page);
+  await assertFirstVisit(page, server, site);
+});
 
 test('served over http, the site installs, opens offline and updates', async (t) => {
   // A copy of the site, so that a new version can be served from it.
@@ -49,24 +85,7 @@ test('served over http, the site installs, opens offline and updates', async (t)
   const news = () => page.$eval('#update', (e) => e.textContent);
 
   await t.test('the first visit downloads each file once, the worker keeping them all', async () => {
-    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: TIMEOUT });
-    const files = JSON.parse(
-      fs
-        .readFileSync(path.join(served, 'sw.js'), 'utf8')
-        .match(/const FILES = (\{[^}]*\});/)[1],
-    );
-    const kept = await page.evaluate(async () => {
-      const cache = await caches.open((await caches.keys())[0]);
-      return (await cache.keys()).map((request) => new URL(request.url).pathname.slice(1)).sort();
-    });
-    assert.deepEqual(kept, Object.keys(files).sort());
-    const counts = {};
-    for (const file of server.downloads) counts[file] = (counts[file] || 0) + 1;
-    assert.deepEqual(
-      Object.entries(counts).filter(([, count]) => count > 1),
-      [],
-      'downloaded more than once',
-    );
+    await assertFirstVisit(page, server, served);
     // Nothing new to announce on a first visit.
     assert.equal(await news(), '');
   });
@@ -118,6 +137,19 @@ test('served over http, the site installs, opens offline and updates', async (t)
     );
     await page.waitForFunction(() => document.getElementById('update').textContent !== '', { timeout: TIMEOUT });
     assert.equal(await news(), 'Új változat érhető el: töltse be újra az oldalt.ÚjratöltésKésőbb');
+    // In a room of its own: over none of the page's controls.
+    const covered = await page.evaluate(() => {
+      const news = document.getElementById('update');
+      const room = news.getBoundingClientRect();
+      return Array.from(document.querySelectorAll('button, summary, textarea'))
+        .filter((control) => !news.contains(control) && control.getClientRects().length > 0)
+        .filter((control) => {
+          const r = control.getBoundingClientRect();
+          return r.left < room.right && r.right > room.left && r.top < room.bottom && r.bottom > room.top;
+        })
+        .map((control) => control.textContent);
+    });
+    assert.deepEqual(covered, []);
     assert.ok(await page.evaluate(() => window.stillHere));
     await page.setOfflineMode(true);
     try {

@@ -105,7 +105,7 @@ test('the page from file:// runs the calculator as a person uses it', async (t) 
     await page.click('#steps li:nth-child(3) button');
     const caption = () => page.$eval('.caption-sentence', (e) => e.lastChild.textContent);
     assert.equal(await caption(), told[2]);
-    assert.deepEqual(await page.evaluate(() => window.longdivStepsPanel.marked()), [
+    assert.deepEqual(await page.evaluate(() => window.longdivTest.stepsPanel.marked()), [
       { column: 1, row: 1 },
       { column: 2, row: 1 },
       { column: 3, row: 1 },
@@ -135,22 +135,33 @@ test('the page from file:// runs the calculator as a person uses it', async (t) 
     // sentence the comma and the 0 beside the remainder.
     await page.focus('#steps li:nth-child(3) button');
     await page.keyboard.press('ArrowDown');
-    assert.deepEqual(await page.evaluate(() => window.longdivStepsPanel.marked()), [{ column: 3, row: 2 }]);
+    assert.deepEqual(await page.evaluate(() => window.longdivTest.stepsPanel.marked()), [{ column: 3, row: 2 }]);
     assert.equal(await caption(), told[3]);
     await page.keyboard.press('ArrowDown');
-    assert.deepEqual(await page.evaluate(() => window.longdivStepsPanel.marked()), []);
+    assert.deepEqual(await page.evaluate(() => window.longdivTest.stepsPanel.marked()), []);
     assert.equal(await caption(), told[4]);
     await page.keyboard.press('ArrowDown');
-    assert.deepEqual(await page.evaluate(() => window.longdivStepsPanel.marked()), [
+    assert.deepEqual(await page.evaluate(() => window.longdivTest.stepsPanel.marked()), [
       { column: 9, row: 1 },
       { column: 4, row: 2 },
     ]);
     assert.equal(await caption(), told[5]);
-    // The caption's buttons, where no step's button has the focus: spoken.
-    await page.click('#step-caption button:last-child');
-    assert.deepEqual([await caption(), await heard()], [told[6], told[6]]);
-    await page.click('#step-caption button:first-child');
-    assert.deepEqual([await caption(), await heard()], [told[5], told[5]]);
+    // The caption's buttons, where no step's button has the focus: spoken,
+    // with the step's place; past either end, that it is the end.
+    const before = '#step-caption button:first-child';
+    const after = '#step-caption button:last-child';
+    await page.click(after);
+    assert.deepEqual([await caption(), await heard()], [told[6], `7. lépés a 13-ból: ${told[6]}`]);
+    await page.click(before);
+    assert.deepEqual([await caption(), await heard()], [told[5], `6. lépés a 13-ból: ${told[5]}`]);
+    await page.click('#steps li:nth-child(13) button');
+    await page.click(after);
+    assert.deepEqual([await caption(), await heard()], [told[12], 'Ez az utolsó lépés.']);
+    await page.click('#steps li:nth-child(1) button');
+    await page.click(before);
+    assert.deepEqual([await caption(), await heard()], [told[0], 'Ez az első lépés.']);
+    await page.click(after);
+    assert.equal(await heard(), `2. lépés a 13-ból: ${told[1]}`);
     await assertAccessible(page, 'a chosen step');
     assert.equal((await rows(page))[0], '172:19=9,05', 'the program\'s screen is left as it was');
 
@@ -163,11 +174,11 @@ test('the page from file:// runs the calculator as a person uses it', async (t) 
     await remembered('open');
 
     // The next key takes the division and its steps away.
-    await page.evaluate(() => window.term.focus());
+    await page.evaluate(() => window.longdivTest.term.focus());
     await page.keyboard.press('x');
     await waitForPrompt(page);
     assert.deepEqual(await listed(), []);
-    assert.deepEqual(await page.evaluate(() => window.longdivStepsPanel.marked()), []);
+    assert.deepEqual(await page.evaluate(() => window.longdivTest.stepsPanel.marked()), []);
   });
 
   await t.test('Tab takes the keyboard from the terminal to the steps, and the division stays', async () => {
@@ -180,9 +191,9 @@ test('the page from file:// runs the calculator as a person uses it', async (t) 
     assert.equal(await focused(), first);
     await page.keyboard.press('ArrowDown');
     await page.keyboard.press('ArrowDown');
-    assert.ok((await page.evaluate(() => window.longdivStepsPanel.marked())).length > 0);
+    assert.ok((await page.evaluate(() => window.longdivTest.stepsPanel.marked())).length > 0);
     await waitForRow(page, 24, 'ends', 'A folytatáshoz nyomj meg 1 billentyut!');
-    await page.evaluate(() => window.term.focus());
+    await page.evaluate(() => window.longdivTest.term.focus());
     await page.keyboard.press('x');
     await waitForPrompt(page);
   });
@@ -208,7 +219,7 @@ test('the page from file:// runs the calculator as a person uses it', async (t) 
     await waitForPrompt(page);
   });
 
-  await t.test('printed: the used rows and the steps, dark on white, no keys, one A4 page', async () => {
+  await t.test('printed: the division\'s rows and the steps, dark on white, nothing to press, one A4 page', async () => {
     await press(page, ['172:19', 'Enter']);
     await waitForRow(page, 24, 'ends', 'A folytatáshoz nyomj meg 1 billentyut!');
     const pdf = Buffer.from(await page.pdf({ format: 'A4' })).toString('latin1');
@@ -219,14 +230,20 @@ test('the page from file:// runs the calculator as a person uses it', async (t) 
         const shown = (selector) => Array.from(document.querySelectorAll(selector)).filter((e) => e.getClientRects().length > 0).length;
         const colour = (selector) => getComputedStyle(document.querySelector(selector)).color;
         return {
-          controls: shown('#terminal, #keys button, #quit, #focus-hint, #step-caption'),
+          controls: shown('#terminal, #keys button, #quit, #focus-hint, #step-caption, #share button, #update'),
           rows: Array.from(document.querySelectorAll('#screen-rows li'), (li) => (li.getClientRects().length ? li.textContent : null)),
           steps: shown('#steps li button'),
           colours: [colour('#screen-rows'), colour('#steps li button'), getComputedStyle(document.body).backgroundColor],
         };
       });
       assert.equal(printed.controls, 0);
-      assert.deepEqual(printed.rows, (await rows(page)).filter((row) => row !== ''));
+      // Not the rows that ask for a key: on paper there is none to press.
+      const screen = await rows(page);
+      assert.deepEqual(screen.slice(22, 24).map((row) => row.trim()), ['Kész vagyok!', 'A folytatáshoz nyomj meg 1 billentyut!']);
+      assert.deepEqual(
+        printed.rows.filter((row) => row !== null),
+        screen.slice(0, 22).filter((row) => row !== ''),
+      );
       assert.equal(printed.steps, 52);
       assert.deepEqual(printed.colours, ['rgb(0, 0, 0)', 'rgb(0, 0, 0)', 'rgb(255, 255, 255)']);
     } finally {
@@ -243,7 +260,7 @@ test('the page from file:// runs the calculator as a person uses it', async (t) 
     const sounding = (on) =>
       page.waitForFunction(
         (want) => {
-          const sound = window.longdivSound;
+          const sound = window.longdivTest.sound;
           const gain = sound.gain ? sound.gain.gain.value : 0;
           if (!want) return sound.hertz === 0 && gain < 0.001;
           return sound.context.state === 'running' && sound.oscillator.frequency.value === 500 && gain > 0.05;
@@ -257,7 +274,7 @@ test('the page from file:// runs the calculator as a person uses it', async (t) 
     // Heard at once, alone.
     assert.equal(await page.$eval('#alert', (e) => e.textContent), WARNING);
     const colour = await page.evaluate(() => {
-      const cell = window.term.buffer.active.getLine(9).getCell(24);
+      const cell = window.longdivTest.term.buffer.active.getLine(9).getCell(24);
       return cell.isFgPalette() ? cell.getFgColor() : -1;
     });
     assert.equal(colour, 9);
@@ -317,17 +334,17 @@ test('the page from file:// runs the calculator as a person uses it', async (t) 
     const size = () =>
       page.evaluate(() => {
         const box = document.getElementById('terminal').getBoundingClientRect();
-        return { cols: window.term.cols, rows: window.term.rows, width: box.right, font: window.term.options.fontSize };
+        return { cols: window.longdivTest.term.cols, rows: window.longdivTest.term.rows, width: box.right, font: window.longdivTest.term.options.fontSize };
       });
     const before = await size();
     // Too small for the smallest font: the box keeps in the window and pans.
     await page.setViewport({ width: 480, height: 400 });
-    await page.waitForFunction(() => window.term.options.fontSize === 12, { timeout: TIMEOUT });
+    await page.waitForFunction(() => window.longdivTest.term.options.fontSize === 12, { timeout: TIMEOUT });
     const small = await size();
     assert.deepEqual([small.cols, small.rows], [80, 25]);
     assert.ok(small.width <= 480, `the box reaches ${small.width} px in a window of 480`);
     await page.setViewport({ width: 1000, height: 720 });
-    await page.waitForFunction((font) => window.term.options.fontSize === font, { timeout: TIMEOUT }, before.font);
+    await page.waitForFunction((font) => window.longdivTest.term.options.fontSize === font, { timeout: TIMEOUT }, before.font);
   });
 
   await t.test('a click elsewhere gives the terminal its focus back', async () => {
@@ -381,9 +398,9 @@ test('Ctrl, Shift or Esc as the first keys leave the audio alone; a typed key st
     warnings.filter((text) => /AudioContext/.test(text)),
     [],
   );
-  assert.equal(await page.evaluate(() => window.longdivSound.context), null);
+  assert.equal(await page.evaluate(() => window.longdivTest.sound.context), null);
   await page.keyboard.press('Enter');
-  await page.waitForFunction(() => window.longdivSound.context && window.longdivSound.context.state === 'running', {
+  await page.waitForFunction(() => window.longdivTest.sound.context && window.longdivTest.sound.context.state === 'running', {
     timeout: TIMEOUT,
   });
   assert.deepEqual(problems, []);

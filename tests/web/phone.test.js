@@ -7,7 +7,7 @@ const test = require('node:test');
 const assert = require('node:assert/strict');
 const { launch, openSite } = require('./browser_session');
 const { site, root } = require('./paths');
-const { TIMEOUT, SCHOOL_SCREENS, rows, waitForPrompt, waitForTitle, press } = require('./screen');
+const { TIMEOUT, SCHOOL_SCREENS, rows, waitForRow, waitForPrompt, waitForTitle, press } = require('./screen');
 const { runsOf } = require(path.join(root, 'web', 'page', 'steps-panel.js'));
 
 const phone = (width, height) => ({ width, height, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
@@ -32,9 +32,9 @@ function measure() {
   const box = document.getElementById('terminal');
   const frame = box.getBoundingClientRect();
   const screen = box.querySelector('.xterm-screen').getBoundingClientRect();
-  const buffer = window.term.buffer.active;
-  const cellWidth = screen.width / window.term.cols;
-  const cellHeight = screen.height / window.term.rows;
+  const buffer = window.longdivTest.term.buffer.active;
+  const cellWidth = screen.width / window.longdivTest.term.cols;
+  const cellHeight = screen.height / window.longdivTest.term.rows;
   const inner = { left: frame.left + box.clientLeft, top: frame.top + box.clientTop };
   const view = window.visualViewport;
   const cellLeft = screen.left + buffer.cursorX * cellWidth;
@@ -52,12 +52,12 @@ function measure() {
   const start = { left: screen.left, right: screen.left + 24 * cellWidth, top: screen.top, bottom: screen.top + cellHeight };
   const keys = document.getElementById('keys').getBoundingClientRect();
   return {
-    division: window.longdivStepsPanel.count() > 0,
+    division: window.longdivTest.stepsPanel.count() > 0,
     startInBox: inBox(start),
     startInView: inView(start),
     keysUnderBox: keys.top >= frame.bottom,
-    font: window.term.options.fontSize,
-    size: [window.term.cols, window.term.rows],
+    font: window.longdivTest.term.options.fontSize,
+    size: [window.longdivTest.term.cols, window.longdivTest.term.rows],
     // The screen's edges in the box's scrolled content.
     screen: {
       left: screen.left + box.scrollLeft - inner.left,
@@ -195,7 +195,7 @@ test('on every window a chosen step\'s sentence and marks are seen together', as
     for (let i = 0; i < texts.length; i++) {
       if (viewport.hasTouch) await next.tap();
       else await next.click();
-      const cells = await page.evaluate(() => window.longdivStepsPanel.marked());
+      const cells = await page.evaluate(() => window.longdivTest.stepsPanel.marked());
       assert.equal(await page.$eval('.caption-sentence', (e) => e.lastChild.textContent), texts[i], `${where}: step ${i + 1}`);
       if (cells.length === 0) continue;
       marking++;
@@ -391,7 +391,7 @@ async function framesToTitle(browser, viewport) {
         const b = box.getBoundingClientRect();
         window.frames_.push(`${b.width}x${b.height}, keys at ${keys.getBoundingClientRect().top}`);
       }
-      const times = window.longdivTimes;
+      const times = window.longdivTest && window.longdivTest.times;
       if (!times || times.firstFrame === null) requestAnimationFrame(record);
       else requestAnimationFrame(() => window.frames_.push('title'));
     };
@@ -400,7 +400,7 @@ async function framesToTitle(browser, viewport) {
   await page.goto('file://' + path.join(site, 'index.html'), { waitUntil: 'load' });
   await page.waitForFunction(() => window.frames_.at(-1) === 'title', { timeout: TIMEOUT });
   const frames = await page.evaluate(() => window.frames_);
-  const font = await page.evaluate(() => window.term.options.fontSize);
+  const font = await page.evaluate(() => window.longdivTest.term.options.fontSize);
   await page.close();
   return { frames: frames.slice(0, -1), font };
 }
@@ -415,5 +415,94 @@ test('the box has its final size before the first frame, the same each time', as
     assert.deepEqual(new Set(first.frames).size, 1, `${where}: ${first.frames.join('; ')}`);
     const second = await framesToTitle(browser, viewport);
     assert.deepEqual([second.font, second.frames[0]], [first.font, first.frames[0]], where);
+  }
+});
+
+// Nothing moves as the page opens, up to the prompt; the seven keys stand in
+// one row on a narrow phone; the sharing buttons stay where they were, under
+// the steps, when a division comes.
+test('the layout holds: no shift while opening, the keys in a row, the sharing buttons in place', async (t) => {
+  const { browser, close } = await launch();
+  t.after(close);
+  for (const [where, viewport] of [
+    ['a laptop', { width: 1280, height: 800 }],
+    ['a projector', { width: 1920, height: 1080 }],
+    ['a small phone upright', phone(360, 640)],
+    ['a phone upright', PORTRAIT],
+    ['a small phone on its side', phone(640, 360)],
+  ]) {
+    const page = await browser.newPage();
+    await page.setViewport(viewport);
+    await page.evaluateOnNewDocument(() => {
+      window.shifts = [];
+      new PerformanceObserver((list) => {
+        for (const entry of list.getEntries()) {
+          window.shifts.push(entry.sources.map((s) => `${s.node && s.node.id} ${s.previousRect.y}->${s.currentRect.y}`).join(', '));
+        }
+      }).observe({ type: 'layout-shift', buffered: true });
+    });
+    await page.goto('file://' + path.join(site, 'index.html'), { waitUntil: 'load' });
+    await waitForPrompt(page);
+    assert.deepEqual(await page.evaluate(() => window.shifts), [], `${where}: moved while opening`);
+    const keyRows = await page.$$eval('#keys button', (keys) => new Set(keys.map((key) => key.getBoundingClientRect().top)).size);
+    if (viewport.width < 560) assert.equal(keyRows, 1, `${where}: the keys in ${keyRows} rows`);
+    const share = () =>
+      page.evaluate(() => {
+        const box = document.getElementById('share').getBoundingClientRect();
+        const steps = document.getElementById('steps').getBoundingClientRect();
+        return [box.left, box.width, box.top - steps.bottom].map(Math.round);
+      });
+    const before = await share();
+    await press(page, SCHOOL_SCREENS[1].keys);
+    await SCHOOL_SCREENS[1].wait(page);
+    assert.deepEqual(await share(), before, `${where}: the sharing buttons moved`);
+    await page.close();
+  }
+});
+
+// Practice on a small screen: what rows 23-25 say (a hint, the end) in view
+// in full, under the box, while the box keeps the division's cursor.
+test('practice on a small screen: the hint and the end rows in view, the division in the box', async (t) => {
+  const { browser, close } = await launch();
+  t.after(close);
+  for (const [where, viewport] of [
+    ['a small phone upright', phone(360, 640)],
+    ['a phone upright', PORTRAIT],
+    ['a small phone on its side', phone(640, 360)],
+  ]) {
+    const { page, problems } = await openSite(browser, viewport);
+    await toPrompt(page);
+    await (await page.$('#mode')).tap();
+    await waitForRow(page, 4, 'is', 'Feladat>>');
+    const seen = async (what) => {
+      const got = await page.evaluate(() => {
+        const words = document.getElementById('practice-words');
+        const r = words.getBoundingClientRect();
+        const view = window.visualViewport;
+        return {
+          shown: !words.hidden,
+          lines: Array.from(words.children, (line) => line.textContent),
+          inView: r.top >= view.offsetTop - 0.5 && r.bottom <= view.offsetTop + view.height + 0.5 && r.right <= view.width + 0.5,
+        };
+      });
+      const own = (await rows(page)).slice(22).map((row) => row.trim()).filter((row) => row !== '');
+      assert.deepEqual(got, { shown: true, lines: own, inView: true }, `${where}: ${what}`);
+      assert.ok((await layout(page)).cursorInBox, `${where}: ${what}: the cursor is outside the box`);
+    };
+    const hidden = () => page.$eval('#practice-words', (e) => e.hidden);
+    await press(page, ['1,6:3', 'Enter']);
+    await waitForRow(page, 23, 'is', 'Írja be a hányados következő jegyét!');
+    assert.ok(await hidden(), `${where}: the words with nothing but a question`);
+    await press(page, ['2']);
+    await waitForRow(page, 24, 'starts', 'Túl nagy');
+    await seen('a hint');
+    await press(page, ['0']);
+    await waitForRow(page, 23, 'starts', 'Írja be a maradékot');
+    await page.waitForFunction(() => document.getElementById('practice-words').hidden, { timeout: TIMEOUT });
+    await press(page, ['1', 'Enter', ',', '5', '1', 'Enter']);
+    await waitForRow(page, 23, 'starts', 'Kész!');
+    await seen('the end');
+    assert.deepEqual(problems, [], where);
+    await page.close();
   }
 });

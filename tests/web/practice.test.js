@@ -1,5 +1,5 @@
 // Practice on the page: the Gyakorlás button starts it afresh, the touch
-// keys answer, a miss is read out, and Számológép goes back.
+// keys answer, a miss is read out once, and Számológép goes back.
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert/strict');
@@ -28,6 +28,9 @@ test('the Gyakorlás button starts practice, and Számológép goes back', async
   const readerStarts = (text) =>
     page.waitForFunction((want) => document.getElementById('reader').textContent.startsWith(want), {}, text);
   await readerStarts('Nem jó. Visszaszorzunk');
+  // Once: said by the check, not again as the rows that show it.
+  const heard = await page.$eval('#reader', (e) => e.textContent);
+  assert.equal(heard.split('Visszaszorzunk').length, 2, heard);
   await page.keyboard.type('1');
   await page.keyboard.press('Enter');
   // Then the step that answer finished, which the panel lists too.
@@ -45,6 +48,13 @@ test('the Gyakorlás button starts practice, and Számológép goes back', async
   assert.deepEqual(screen.slice(0, 3), ['1,6:3=0,5', '16', ' 1']);
   assert.equal(screen[23], '1,6:3 = 0,5 (maradék: 0,1).');
   assert.equal(screen[24], 'Ellenőrzés: 0,5 × 3 + 0,1 = 1,6.');
+  // The end heard once: the check and the result as the end rows tell them,
+  // not again as the steps' sentences.
+  await page.waitForFunction(() => document.getElementById('reader').textContent.includes('Kész!'));
+  const end = await page.$eval('#reader', (e) => e.textContent);
+  assert.equal(end.split('Ellenőrzés').length, 2, end);
+  assert.ok(end.endsWith('1,6:3 = 0,5 (maradék: 0,1).\nEllenőrzés: 0,5 × 3 + 0,1 = 1,6.'), end);
+  assert.ok(!end.includes('Eredmény'), end);
   await assertAccessible(page, 'the end of a practice task');
 
   await page.click('#mode');

@@ -12,7 +12,7 @@ const WARNING = 'A nullával való osztás értelmetlen!';
 async function rows(page) {
   return page.evaluate(() =>
     Array.from({ length: 25 }, (_, i) =>
-      window.term.buffer.active.getLine(i).translateToString(true).trimEnd(),
+      window.longdivTest.term.buffer.active.getLine(i).translateToString(true).trimEnd(),
     ),
   );
 }
@@ -23,7 +23,7 @@ async function waitForRow(page, n, how, text) {
   try {
     await page.waitForFunction(
       (row, mode, want) => {
-        const got = window.term.buffer.active.getLine(row - 1).translateToString(true).trimEnd();
+        const got = window.longdivTest.term.buffer.active.getLine(row - 1).translateToString(true).trimEnd();
         if (mode === 'is') return got === want;
         if (mode === 'starts') return got.startsWith(want);
         if (mode === 'ends') return got.endsWith(want);

@@ -9,7 +9,8 @@ const { pathToFileURL } = require('url');
 const { root, page: sitePage } = require('./paths');
 const { launch } = require('./browser_session');
 const { rows, waitForRow, waitForPrompt, waitForTitle, TIMEOUT } = require('./screen');
-const { parseLink, linkFor, keysFor, textOf } = require(path.join(root, 'web', 'page', 'share.js'));
+const { parseLink, refusalOf, linkFor, keysFor } = require(path.join(root, 'web', 'page', 'link.js'));
+const { textOf } = require(path.join(root, 'web', 'page', 'share.js'));
 
 const PAGE = pathToFileURL(sitePage).href;
 
@@ -34,8 +35,32 @@ test('a link names the line and the places; the keys are those a pupil types', (
   assert.equal(linkFor({ line: '172/19', places: 2 }), '#172/19&t=2');
   assert.equal(linkFor({ line: 'a&b 1:2', places: 15 }), '#a%26b%201:2');
   // No division the prompt would take, or keys that would do more than one.
-  const refused = ['', '#', '#172', '#:5', '#t:5', '#T5:3', '#%ZZ:3', '#172:19%0D', '#1%0A:3', '#' + '1'.repeat(124) + ':19'];
+  const refused = ['', '#', '#172', '#:5', '#t:5', '#T5:3', '#%ZZ:3', '#172:19%0D', '#1%0A:3', '#' + '1'.repeat(70) + ':19'];
   for (const hash of refused) assert.equal(parseLink(hash), null, hash);
+  // The longest line that the prompt's row shows whole.
+  assert.equal(parseLink('#' + '1'.repeat(69) + ':19').line.length, 72);
+});
+
+test('a link of no division is named in its notice; a link of one, or none, has none', () => {
+  const none = 'A hivatkozásban nincs kiszámítható osztás: ';
+  const long = (length) => `A hivatkozásban túl hosszú az osztás: ${length} karakter, a sorba legfeljebb 72 fér.`;
+  for (const [hash, want] of [
+    ['#abc', none + 'abc'],
+    ['#%FF', none + '%FF'],
+    ['#:7', none + ':7'],
+    ['#t', none + 't'],
+    ['#172:19%0D', none + '172:19?'],
+    ['#&t=2', none + '&t=2'],
+    ['#' + 'x'.repeat(50), none + 'x'.repeat(40) + '…'],
+    ['#' + '1'.repeat(5000) + ':19', long(5003)],
+    ['#' + '1'.repeat(119) + ':19', long(122)],
+    ['#%C3%A1' + '1'.repeat(70) + ':3', long(73)],
+    ['', null],
+    ['#', null],
+    ['#172:19&t=2', null],
+  ]) {
+    assert.equal(refusalOf(hash), want, hash.slice(0, 20));
+  }
 });
 
 test('the copied text: the rows in use, trailing blanks cut, then the steps numbered', () => {
@@ -84,13 +109,29 @@ test('a shared link opens the page with its division worked out after the title'
     }),
   );
 
-  await t.test('a link of no division opens the prompt alone', async () => {
-    const { page, problems } = await open(browser, '#172:19%0D%0D');
-    await waitForPrompt(page);
-    // The keys would have come with the prompt's first wait.
-    await new Promise((resolve) => setTimeout(resolve, 300));
-    await waitForPrompt(page);
-    assert.deepEqual(problems, []);
+  await t.test('a link of no division opens the prompt with a notice that names it, heard once', async () => {
+    await Promise.all(
+      ['#172:19%0D%0D', '#abc', '#' + '1'.repeat(119) + ':19'].map(async (hash) => {
+        const { page, problems } = await open(browser, hash);
+        const notice = refusalOf(hash);
+        await waitForPrompt(page);
+        await page.waitForFunction((want) => document.getElementById('reader').textContent.startsWith(want), { timeout: TIMEOUT }, notice);
+        const heard = await page.$eval('#reader', (e) => e.textContent);
+        assert.equal(heard.split(notice).length, 2, heard);
+        assert.match(heard, /Osztás>>$/);
+        assert.equal(await page.$eval('#share .link-notice', (e) => e.textContent), notice);
+        // The keys would have come with the prompt's first wait.
+        await new Promise((resolve) => setTimeout(resolve, 300));
+        await waitForPrompt(page);
+        // A division shown: the notice has done its work.
+        await page.keyboard.type('1:8');
+        await page.keyboard.press('Enter');
+        await finished(page);
+        assert.equal(await page.$eval('#share .link-notice', (e) => e.textContent), '');
+        assert.deepEqual(problems, [], hash.slice(0, 20));
+        await page.close();
+      }),
+    );
   });
 });
 

@@ -134,7 +134,7 @@ async function heard(page, count) {
   await page.waitForFunction((n) => window.speechLog.filter((entry) => entry !== 'cancel').length >= n, { timeout: TIMEOUT }, count);
   return spoken(page);
 }
-const onPrompt = () => window.term.buffer.active.getLine(3).translateToString(true).startsWith('Feladat>>');
+const onPrompt = () => window.longdivTest.term.buffer.active.getLine(3).translateToString(true).startsWith('Feladat>>');
 const sentences = (log) => log.filter((entry) => entry !== 'cancel').map((entry) => entry.text);
 const switchState = (page) =>
   page.$eval('#speech-switch', (control) => ({
@@ -163,23 +163,23 @@ test('Felolvasás reads the chosen step and practice aloud in a Hungarian voice'
     assert.deepEqual(await spoken(page), ['cancel', { text: 'Felolvasás bekapcsolva.', lang: 'hu-HU', voice: 'Magyar' }]);
     await forget(page);
     await page.click('#steps li:nth-child(3) button');
-    const log = await heard(page, 2);
+    const log = await heard(page, 4);
     assert.equal(log[0], 'cancel');
     assert.deepEqual(sentences(log), [
-      '3. lépés a 37-ből: A 172-ben a 19 megvan 9-szer, így a hányados első jegye 9.',
-      'Visszaszorzunk: 9-szer 19 az 171, a maradék 172 mínusz 171 egyenlő 1.',
+      '3. lépés az 52-ből: Hányszor van meg a 19 a 172-ben?',
+      'Becslés: a 19 helyett 20-szal számolunk, és a 172-ben a 20 megvan 8-szor.',
+      'Próba: 8 szorozva 19 egyenlő 152, 172 mínusz 152 egyenlő 20, ez nem kisebb a 19-nél: eggyel nagyobb jegy kell.',
+      'A hányados első jegye 9.',
     ]);
     assert.deepEqual(new Set(log.slice(1).map((entry) => `${entry.lang} ${entry.voice}`)), new Set(['hu-HU Magyar']));
 
     await forget(page);
     await page.click('#step-caption button:last-child'); // Következő
-    assert.deepEqual(await heard(page, 1), [
-      'cancel',
-      {
-        text: '4. lépés a 37-ből: Az osztandónak nincs több jegye: egészekre számolva 172 osztva 19 egyenlő 9, a maradék 1 (ellenőrzés: 9 szorozva 19 meg 1 egyenlő 172).',
-        lang: 'hu-HU',
-        voice: 'Magyar',
-      },
+    const next = await heard(page, 2);
+    assert.equal(next[0], 'cancel');
+    assert.deepEqual(sentences(next), [
+      '4. lépés az 52-ből: Visszaszorzunk: 9-szer 9 az 81, 82-ig 1, marad 8; 9-szer 1 az 9, meg 8 az 17, 17-ig 0.',
+      'A maradék 1.',
     ]);
     await assertAccessible(page, 'the Felolvasás switch on');
   });
@@ -223,7 +223,7 @@ test('Felolvasás reads the chosen step and practice aloud in a Hungarian voice'
     await waitForRow(page, 23, 'starts', 'Kész!');
     const end = sentences(await heard(page, 4));
     assert.deepEqual(end.slice(0, 2), ['Kész!', '5 lépésből 4 elsőre sikerült.']);
-    assert.deepEqual(end.slice(-2), ['1,6 osztva 3 egyenlő 0,5, maradék 0,1.', 'Ellenőrzés: 0,5 szorozva 3 meg 0,1 egyenlő 1,6.']);
+    assert.deepEqual(end.slice(-2), ['1,6 osztva 3 egyenlő 0,5 (maradék: 0,1).', 'Ellenőrzés: 0,5 szorozva 3 meg 0,1 egyenlő 1,6.']);
   });
 
   await t.test('switched off: what is being spoken stops, and nothing more is', async () => {
@@ -234,7 +234,7 @@ test('Felolvasás reads the chosen step and practice aloud in a Hungarian voice'
     // (A character: the focus is on the switch, which takes Enter.)
     for (let key = 0; key < 2 && !(await page.evaluate(onPrompt)); key++) {
       await page.keyboard.type('x');
-      await page.waitForFunction(() => window.term.buffer.active.getLine(22).translateToString(true) === '', { timeout: TIMEOUT });
+      await page.waitForFunction(() => window.longdivTest.term.buffer.active.getLine(22).translateToString(true) === '', { timeout: TIMEOUT });
     }
     await waitForRow(page, 4, 'is', 'Feladat>>');
     await page.keyboard.type('7:2');

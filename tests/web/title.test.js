@@ -95,10 +95,10 @@ test('the page shows the title before the program starts, the same as the progra
   });
   await page.goto('file://' + sitePage, { waitUntil: 'load' });
   const shown = async () => ({
-    ...(await page.evaluate(`(${cells})(window.term)`)),
+    ...(await page.evaluate(`(${cells})(window.longdivTest.term)`)),
     heard: await page.$eval('#reader', (reader) => reader.textContent),
   });
-  await page.waitForFunction(() => window.longdivTimes.firstFrame !== null, { timeout: TIMEOUT });
+  await page.waitForFunction(() => window.longdivTest.times.firstFrame !== null, { timeout: TIMEOUT });
   const before = await shown();
   assert.ok(before.rows[0][0].startsWith('╔'), 'the title is shown');
   assert.equal(before.heard, '', 'the recorded title is not announced');

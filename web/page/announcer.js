@@ -11,6 +11,27 @@
 
   const spoken = (row) => row.replace(DRAWING, ' ').replace(/\s+/g, ' ').trim();
 
+  // Practice's own rows, 23 to 25 (from 0): the question, then the hint or
+  // help, or at the end the result and its check. Under a finished
+  // division they say it is done and ask for a key.
+  const OWN_ROWS = 22;
+  const END_CHECK = /^Ellenőrzés:/;
+  // The steps' sentences that the end rows tell again in their own words.
+  const TOLD_AT_THE_END = /^(Eredmény|Ellenőrzés):/;
+
+  // The words the program asked to be said, each once, and the changed rows
+  // without those of practice's own that repeat them (a hint said, then
+  // written wrapped over two rows; at the end the result and its check,
+  // which the steps tell too and the end rows tell in full).
+  function withoutRepeats(said, lines) {
+    let first = said.filter((text, i) => said.indexOf(text) === i);
+    if (lines.some(({ y, text }) => y > OWN_ROWS && END_CHECK.test(text))) {
+      first = first.filter((text) => !TOLD_AT_THE_END.test(text));
+    }
+    const told = first.map(spoken).join('\n');
+    return first.concat(lines.filter(({ y, text }) => y < OWN_ROWS || !told.includes(text)).map(({ text }) => text));
+  }
+
   // before, rows: the screen's rows as text at the last wait and now;
   // cursorRows: the cursor's rows then and now, from 0 (a line being typed
   // is heard by its own echo); how: {division} while a finished division
@@ -18,56 +39,55 @@
   // {said} words the program asked to be said first.
   // Returns {text, urgent} or null.
   function speechFor(before, rows, cursorRows, how = {}) {
+    const said = how.said || [];
     const typed = cursorRows[0] === cursorRows[1] ? cursorRows[1] : -1;
     const changed = rows.some((row, y) => y !== typed && row !== (before[y] || ''));
-    if (!changed) return null;
-    if (how.division) {
+    let lines = [];
+    if (changed && how.division) {
       const used = rows.filter((row) => spoken(row) !== '');
-      return { text: [spoken(rows[0]), spoken(used[used.length - 1])].join('\n'), urgent: false };
+      lines = [spoken(rows[0]), spoken(used[used.length - 1])].map((text) => ({ y: -1, text }));
+    } else if (changed) {
+      lines = rows
+        .map((row, y) => ({ y, text: spoken(row), changed: row !== (before[y] || '') }))
+        .filter((line) => line.changed && line.text !== '');
     }
-    const text = rows
-      .filter((row, y) => row !== (before[y] || ''))
-      .map(spoken)
-      .filter((row) => row !== '');
+    const text = withoutRepeats(said, lines);
     if (text.length === 0) return null;
-    return { text: text.join('\n'), urgent: Boolean(how.warning) };
+    return { text: text.join('\n'), urgent: Boolean(how.warning) && lines.length > 0 };
   }
-
-  // Until the page tells it (how.practice): the mode button offers the
-  // calculator while practice runs.
-  const practiceRuns = () => document.getElementById('mode')?.textContent === 'Számológép';
 
   // polite, urgent: the live regions; list: the <ol> of the screen's rows;
   // reader: the page's reading aloud, which speaks practice's own rows.
-  function createAnnouncer(polite, urgent, list, reader = root.longdivSpeech || null) {
+  function createAnnouncer(polite, urgent, list, reader = null) {
     let before = [];
     let beforeCursor = -1;
     function say(text, isUrgent) {
       (isUrgent ? urgent : polite).textContent = text;
       (isUrgent ? polite : urgent).textContent = '';
     }
-    // The used rows, for walking and for paper.
-    function listRows(rows) {
-      list.replaceChildren(
-        ...rows.filter((row) => row.trim() !== '').map((row) => {
-          const item = document.createElement('li');
-          item.textContent = row.trimEnd();
-          return item;
-        }),
-      );
+    // The used rows, for walking and for paper. Under a finished division,
+    // rows 23 and on ask for a key: paper leaves them out.
+    function listRows(rows, division) {
+      const items = [];
+      rows.forEach((row, y) => {
+        if (row.trim() === '') return;
+        const item = document.createElement('li');
+        item.textContent = row.trimEnd();
+        if (division && y >= OWN_ROWS) item.className = 'asks-for-key';
+        items.push(item);
+      });
+      list.replaceChildren(...items);
     }
     return {
       // The screen as the program waits.
       screen(rows, cursorRow, how) {
-        listRows(rows);
+        listRows(rows, Boolean(how.division));
         const speech = speechFor(before, rows, [beforeCursor, cursorRow], how);
-        if (reader && (how.practice ?? practiceRuns())) reader.practice(before, rows, cursorRow);
+        if (reader && (how.practice)) reader.practice(before, rows, cursorRow);
         // Also a typed line's changes, so that only what comes after is news.
         before = rows;
         beforeCursor = cursorRow;
-        const said = how.said || [];
-        if (speech) say(said.concat(speech.text).join('\n'), speech.urgent);
-        else if (said.length > 0) say(said.join('\n'), false);
+        if (speech) say(speech.text, speech.urgent);
       },
       say: (text) => say(text, false),
       ended: () => say(ENDED, false),

@@ -5,9 +5,8 @@
 'use strict';
 (function () {
   if (!/^https?:$/.test(location.protocol) || !('serviceWorker' in navigator)) return;
-  // The manifest, the region below and the worker come while the title
-  // stands: made as this script ran, the manifest's request and the
-  // region's drawing took their turns from the title's.
+  // The manifest and the worker come while the title stands: made as this
+  // script ran, the manifest's request took its turn from the title's.
   function addManifest() {
     const manifest = document.createElement('link');
     manifest.rel = 'manifest';
@@ -16,34 +15,13 @@
   }
 
   // A new version kept in the background takes over the worker; the page
-  // says so and leaves the reload to the one using it, who may be in the
-  // middle of a division. The region is there, empty, well before it can
-  // speak, so that screen readers hear it when it does. (The first worker
-  // taking over a first visit is no new version.)
-  const news = document.createElement('div');
-  news.id = 'update';
-  news.setAttribute('role', 'status');
-  Object.assign(news.style, {
-    position: 'fixed',
-    left: '0',
-    right: '0',
-    bottom: '0',
-    display: 'flex',
-    flexWrap: 'wrap',
-    justifyContent: 'center',
-    alignItems: 'center',
-    gap: '8px',
-    background: '#003355',
-    color: '#ffffff',
-  });
-  // Put on the page when the title has stood, or sooner if it must speak.
-  function showNews() {
-    if (!news.isConnected) document.body.appendChild(news);
-  }
+  // says so in its region (index.html), under the keys, and leaves the reload to
+  // the one using it, who may be in the middle of a division. (The first
+  // worker taking over a first visit is no new version.)
+  const news = document.getElementById('update');
   function announce() {
     const text = document.createElement('p');
     text.textContent = 'Új változat érhető el: töltse be újra az oldalt.';
-    text.style.margin = '8px';
     const reload = document.createElement('button');
     reload.type = 'button';
     reload.textContent = 'Újratöltés';
@@ -52,7 +30,6 @@
     later.type = 'button';
     later.textContent = 'Később';
     later.addEventListener('click', () => news.replaceChildren());
-    showNews();
     news.replaceChildren(text, reload, later);
   }
   let kept = navigator.serviceWorker.controller;
@@ -68,7 +45,6 @@
   window.addEventListener('load', () => {
     setTimeout(() => {
       addManifest();
-      showNews();
       navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' }).catch(() => null);
     }, TITLE_SHOWN);
   });

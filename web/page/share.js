@@ -4,65 +4,6 @@
 // key queue as the on-page keys, as a pupil would type it.
 'use strict';
 (function (root) {
-  const SIGNS = ':/\\';
-  const PLACES = 15; // the program's own, left out of a link
-  const LONGEST_LINE = 126; // what the prompt's line editor takes
-
-  // The line as a fragment: percent-encoded, but for the characters that a
-  // fragment may hold as they are, so that 172:19 stays readable. & and =
-  // are encoded: they separate the settings.
-  function encodeLine(line) {
-    return encodeURIComponent(line).replace(/%(3A|2F|40|2C|3B|3F|2B|24)/g, (_, hex) =>
-      String.fromCharCode(parseInt(hex, 16)),
-    );
-  }
-
-  function linkFor(division) {
-    const places = division.places >= 1 && division.places < PLACES ? `&t=${division.places}` : '';
-    return '#' + encodeLine(division.line) + places;
-  }
-
-  // A divided line has a divisor that is a whole number, so its sign is the
-  // last of the three in the line: the dividend may hold the other two.
-  function signOf(line) {
-    return Math.max(...[...SIGNS].map((sign) => line.lastIndexOf(sign)));
-  }
-
-  // {line, sign, places} from a link's fragment, or null where it names no
-  // division the prompt would take as one: no control characters (a line
-  // feed would end the program), at most a line's length, a sign with a
-  // dividend before it, not a line that opens a settings dialog. A t
-  // outside 1..15 is left out, as the places dialog would refuse it.
-  function parseLink(hash) {
-    const [encoded, ...settings] = hash.replace(/^#/, '').split('&');
-    let line;
-    try {
-      line = decodeURIComponent(encoded);
-    } catch (error) {
-      return null;
-    }
-    const at = signOf(line);
-    if (at < 1 || [...line].length > LONGEST_LINE || /[\u0000-\u001f\u007f-\u009f]/.test(line)) return null;
-    const sign = line[at];
-    if (line[0] === sign || /^t/i.test(line)) return null;
-    let places = PLACES;
-    for (const setting of settings) {
-      const match = /^t=(\d{1,2})$/.exec(setting);
-      if (match && Number(match[1]) >= 1 && Number(match[1]) <= PLACES) places = Number(match[1]);
-    }
-    return { line, sign, places };
-  }
-
-  // The keys a pupil types for it at the first prompt: the sign's dialog
-  // (a line of the starting sign :, then the new sign), the places' dialog,
-  // then the line.
-  function keysFor(division) {
-    let keys = '';
-    if (division.sign !== ':') keys += ':\r' + division.sign;
-    if (division.places !== PLACES) keys += `t\r${division.places}\r`;
-    return keys + division.line + '\r';
-  }
-
   // The screen's rows to the last that holds anything, trailing blanks cut,
   // an empty line, then the steps numbered, as longdiv --lepesek prints them.
   function textOf(rows, steps) {
@@ -100,17 +41,12 @@
     return copied;
   }
 
-  // term: the page's terminal; box: the element for the buttons; giveBack():
-  // hands the keyboard back to the terminal.
-  function createShare(term, box, giveBack) {
-    const shareButton = document.createElement('button');
-    shareButton.type = 'button';
-    shareButton.textContent = 'Megosztás';
-    shareButton.title = 'Hivatkozás erre az osztásra, a vágólapra';
-    const copyButton = document.createElement('button');
-    copyButton.type = 'button';
-    copyButton.textContent = 'Másolás';
-    copyButton.title = 'A képernyő sorai és a lépések szövegként, a vágólapra';
+  // term: the page's terminal; box: the element that holds the two buttons
+  // (index.html); giveBack(): hands the keyboard back to the terminal;
+  // tell(text), for the screen reader with the program's next screen.
+  function createShare(term, box, giveBack, tell = () => {}) {
+    const { parseLink, refusalOf, linkFor, keysFor } = root.longdivLink;
+    const [shareButton, copyButton] = box.querySelectorAll('button');
     const status = document.createElement('p');
     status.setAttribute('role', 'status');
     // Where the browser refuses the clipboard: the text, selected, to copy by hand.
@@ -118,9 +54,14 @@
     byHand.readOnly = true;
     byHand.hidden = true;
     byHand.setAttribute('aria-label', 'Kimásolható szöveg');
-    box.append(shareButton, copyButton, status, byHand);
+    // Why a link opened the plain prompt; heard once, through tell().
+    const notice = document.createElement('p');
+    notice.className = 'link-notice';
+    box.prepend(notice);
+    box.append(status, byHand);
 
     const opening = parseLink(root.location.hash);
+    const refusal = refusalOf(root.location.hash);
     let typedIn = false;
     let division = null;
     let steps = [];
@@ -167,9 +108,10 @@
     shareButton.addEventListener('click', () => copy(link(), 'A hivatkozás a vágólapra került.'));
     copyButton.addEventListener('click', () => copy(textOf(rows(), steps), 'A képernyő és a lépések a vágólapra kerültek.'));
 
-    // A link typed into the address bar of the open page: the page opens it.
+    // A link typed into the address bar of the open page: the page opens it,
+    // or says why it cannot.
     root.addEventListener('hashchange', () => {
-      if (parseLink(root.location.hash)) root.location.reload();
+      if (parseLink(root.location.hash) || refusalOf(root.location.hash)) root.location.reload();
     });
 
     return {
@@ -179,9 +121,14 @@
         if (kind !== 'key' || typedIn) return;
         typedIn = true;
         if (opening) queueMicrotask(() => host.feed(keysFor(opening)));
+        if (refusal) {
+          notice.textContent = refusal;
+          tell(refusal);
+        }
       },
       division(shown) {
         division = shown;
+        notice.textContent = '';
         show();
       },
       steps(list) {
@@ -193,7 +140,7 @@
   }
 
   if (typeof module !== 'undefined' && module.exports) {
-    module.exports = { parseLink, linkFor, keysFor, textOf };
+    module.exports = { textOf };
   } else {
     root.createLongdivShare = createShare;
   }

@@ -155,8 +155,5 @@
     module.exports = { wordsOf, sentencesOf, stepText, practiceText, createSpeech };
   } else {
     root.createLongdivSpeech = createSpeech;
-    // The page's one switch, which the announcer and the steps panel speak through.
-    const control = document.getElementById('speech-switch');
-    if (control) root.longdivSpeech = createSpeech(control, document.getElementById('speech-note'));
   }
 })(this);

@@ -49,7 +49,7 @@
     const details = box.querySelector('details');
     const none = details.querySelector('p');
     const list = details.querySelector('ol');
-    const speech = hooks.speech || root.longdivSpeech || null;
+    const speech = hooks.speech || null;
     details.open = rememberedOpen();
     details.addEventListener('toggle', () => rememberOpen(details.open));
 
