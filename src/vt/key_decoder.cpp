@@ -141,11 +141,12 @@ void KeyDecoder::Ground(unsigned char byte, KeySink& sink) {
     continuationsLeft_ = 0;
     dropping_ = false;
   }
-  if (partialSize_ > 0 && ContinueMultibyte(byte, sink)) return;
+  if (multibyte_ != nullptr && (partialSize_ > 0 || byte >= 0x80)) {
+    ContinueMultibyte(byte, sink);  // a lead, a trail, or what follows a broken lead
+    return;
+  }
   if (byte >= 0x80) {
-    if (multibyte_ != nullptr) {
-      ContinueMultibyte(byte, sink);  // a lead, or dropped
-    } else if (utf8_) {
+    if (utf8_) {
       StartUtf8(byte);
     } else if (const unsigned char mapped = singleByteHigh_[byte - 0x80u]; mapped != 0) {
       Emit(Key::Char(mapped), sink);
@@ -178,28 +179,42 @@ void KeyDecoder::StartUtf8(unsigned char lead) {
   nextMax_ = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
 }
 
-// Another byte of a multi-byte character, or the first: false where it is
-// no part of one and begins what follows.
-bool KeyDecoder::ContinueMultibyte(unsigned char byte, KeySink& sink) {
+// Another byte of a multi-byte character, or the first.
+void KeyDecoder::ContinueMultibyte(unsigned char byte, KeySink& sink) {
   using Verdict = MultibyteCharset::Verdict;
+  // One that follows a lead in no character of the set (a control, a blank,
+  // most signs) shows the lead was broken, whatever the set would make of
+  // the whole so far: only the lead is dropped.
+  if (partialSize_ > 0 && (byte <= ' ' || byte == kDel || !multibyte_->MayTrail(byte))) {
+    RereadAfterLead(byte, sink);
+    return;
+  }
   char32_t codePoint = 0;
   Verdict verdict = Verdict::kInvalid;  // longer than any character
   if (partialSize_ < partial_.size()) {
     partial_[partialSize_++] = byte;
     verdict = multibyte_->Read(std::span(partial_.data(), partialSize_), codePoint);
   }
-  if (verdict == Verdict::kIncomplete) return true;
+  if (verdict == Verdict::kIncomplete) return;
   partialSize_ = 0;
   if (verdict == Verdict::kCharacter) {
     PutCodePoint(codePoint, sink);
-    return true;
+    return;
   }
+  // The set cannot tell a character it lacks from a broken one: a trail
+  // goes with its lead, never typed as a piece of a character.
   dropping_ = false;
-  // The set cannot tell a character it lacks from a broken one. A byte that
-  // may be a trail (any from '0' up but DEL) is dropped with its lead, never
-  // typed as a piece of a character; a control, a blank or a sign below '0'
-  // is a trail in no set and is a key of its own.
-  return byte >= '0' && byte != kDel;
+}
+
+// What followed a broken lead is read again as if the lead had never come.
+void KeyDecoder::RereadAfterLead(unsigned char byte, KeySink& sink) {
+  std::array<unsigned char, 8> rest{};
+  std::size_t count = 0;
+  for (std::size_t i = 1; i < partialSize_; ++i) rest[count++] = partial_[i];
+  rest[count++] = byte;
+  partialSize_ = 0;
+  dropping_ = false;
+  for (std::size_t i = 0; i < count; ++i) Byte(rest[i], sink);
 }
 
 void KeyDecoder::PutCodePoint(char32_t codePoint, KeySink& sink) {
