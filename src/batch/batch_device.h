@@ -45,6 +45,9 @@ class BatchDevice final : public Device {
   // From now on each division's screen is followed by its steps in words:
   // the device listens to every division itself.
   void TellSteps();
+  // The terminal the lines are typed at shows a Ctrl-C where its cursor
+  // stands, behind what was typed on that line (`17^C`).
+  void BreakEchoed() { breakEchoed_ = true; }
 
  private:
   // The keys of one input line, Enter last.
@@ -91,6 +94,7 @@ class BatchDevice final : public Device {
   bool lineUsed_ = true;
   bool breakPending_ = false;
   bool breakTaken_ = false;  // the program has the Ctrl-Break of a line
+  bool breakEchoed_ = false;
   bool refused_ = false;
   steps::StepTeller steps_;
 
