@@ -43,7 +43,7 @@ class WebDevice final : public Device {
   GlyphTable glyphs_;
   KeyDecoder decoder_;
   VtRenderer output_;
-  KeyQueue queue_;                  // the page keeps what does not fit
+  KeyQueue queue_;                  // the page keeps what does not fit, but for a Ctrl-C
   const Screen* screen_ = nullptr;  // changed since the last flush
   // The decoder's clock: each chunk is one moment, settled before the next.
   std::uint64_t clockMs_ = 0;
