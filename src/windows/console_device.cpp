@@ -4,6 +4,8 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <vector>
 
 #include "text/code_page.h"
 #include "windows/cell_attributes.h"
@@ -51,6 +53,9 @@ HANDLE gParked = nullptr;
 // several keys: the room kept for them.
 constexpr std::size_t kRecordsPerRead = 64;
 constexpr std::size_t kRoomToRead = 2 * kRecordsPerRead;
+
+// Far more than anyone types ahead, down and up events alike.
+constexpr DWORD kMostLookedThrough = 65536;
 
 // Longer than the longest call the main thread makes without looking (the
 // warning's 500 ms tone), and well within the 5 s that Windows grants.
@@ -252,7 +257,27 @@ void WindowsConsoleDevice::Service(DWORD timeoutMs) {
   const DWORD woke = WaitForMultipleObjects(count, handles.data(), FALSE, timeoutMs);
   if (woke == WAIT_FAILED) Leave(1);
   TakeEvents();
+  if (queue_.Free() < kRoomToRead) LookForBreak();
   CheckControlEvents();
+}
+
+// The keys before a Ctrl-C no longer matter, as it ends the program: one
+// behind more events than the queue has room for is a break at once.
+void WindowsConsoleDevice::LookForBreak() {
+  DWORD pending = 0;
+  if (GetNumberOfConsoleInputEvents(in_, &pending) == FALSE) Leave(1);
+  if (pending == lookedThrough_) return;
+  lookedThrough_ = pending;
+  std::vector<INPUT_RECORD> records(std::min<DWORD>(pending, kMostLookedThrough));
+  DWORD got = 0;
+  if (PeekConsoleInputW(in_, records.data(), static_cast<DWORD>(records.size()), &got) == FALSE) {
+    Leave(1);
+  }
+  for (DWORD i = 0; i < got; ++i) {
+    if (records[i].EventType != KEY_EVENT) continue;
+    const std::optional<Key> key = KeyOfEvent(records[i].Event.KeyEvent);
+    if (key && key->kind == Key::Kind::Break) queue_.breakSeen = true;
+  }
 }
 
 void WindowsConsoleDevice::TakeEvents() {
