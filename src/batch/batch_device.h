@@ -12,7 +12,7 @@
 #include "console/device.h"
 #include "steps/step_teller.h"
 #include "text/bounded_buffer.h"
-#include "vt/glyph_table.h"
+#include "text/glyph_table.h"
 #include "vt/key_decoder.h"
 
 namespace longdiv {

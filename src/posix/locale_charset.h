@@ -8,7 +8,7 @@
 #include <array>
 #include <cstdint>
 
-#include "vt/glyph_table.h"
+#include "text/glyph_table.h"
 #include "vt/key_decoder.h"
 
 namespace longdiv {

@@ -9,7 +9,7 @@
 
 #include "console/device.h"
 #include "text/bounded_buffer.h"
-#include "vt/glyph_table.h"
+#include "text/glyph_table.h"
 #include "vt/key_decoder.h"
 #include "vt/key_queue.h"
 #include "vt/typed_ahead.h"

@@ -8,8 +8,8 @@
 #include "cli/byte_stream.h"
 #include "cli/command_line.h"
 #include "console/device.h"
+#include "text/glyph_table.h"
 #include "text/short_text.h"
-#include "vt/glyph_table.h"
 #include "vt/key_decoder.h"
 
 namespace longdiv {

@@ -6,7 +6,7 @@
 
 #include "steps/sentence.h"
 #include "steps/step_teller.h"
-#include "vt/glyph_table.h"
+#include "text/glyph_table.h"
 
 namespace longdiv {
 

@@ -15,7 +15,7 @@
 #include "cli/stream_failure.h"
 #include "console/console.h"
 #include "support/memory_stream.h"
-#include "vt/glyph_table.h"
+#include "text/glyph_table.h"
 #include "vt/key_decoder.h"
 
 namespace longdiv::testing {
