@@ -11,14 +11,17 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
-#include <cstdio>
 #include <cstdlib>
 #include <span>
 
+#include "cli/error_line.h"
+#include "cli/stream_failure.h"
+#include "posix/fd_stream.h"
 #include "posix/locale_charset.h"
 #include "posix/signals.h"
 #include "posix/speaker.h"
 #include "posix/whole_write.h"
+#include "text/code_page.h"
 
 namespace longdiv {
 namespace {
@@ -45,8 +48,12 @@ std::uint64_t NowMs() {
          static_cast<std::uint64_t>(now.tv_nsec / 1'000'000);
 }
 
-[[noreturn]] void Refuse(const char* why) {
-  std::fprintf(stderr, "longdiv: %s\n", why);
+constexpr ShortText kNotATerminal = codepage::Text("a bemenet vagy a kimenet nem terminál");
+constexpr ShortText kCannotSetUp = codepage::Text("a terminál nem állítható be");
+
+[[noreturn]] void Refuse(const GlyphTable& glyphs, const ShortText& why) {
+  FdStream err{STDERR_FILENO, kStderrName};
+  WriteErrorLine(err, glyphs, why);
   std::exit(1);
 }
 
@@ -70,9 +77,9 @@ int OpenOwnOutput() {
 
 TerminalDevice::TerminalDevice()
     : glyphs_(GlyphTableForLocale()), decoder_(DecoderForLocale()), output_(glyphs_) {
-  if (isatty(kIn) == 0 || isatty(kOut) == 0) Refuse("a bemenet vagy a kimenet nem terminál");
-  if (gDevice != nullptr || tcgetattr(kIn, &gSaved) != 0) Refuse("a terminál nem állítható be");
-  if (!signals::Install()) Refuse("a terminál nem állítható be");
+  if (isatty(kIn) == 0 || isatty(kOut) == 0) Refuse(glyphs_, kNotATerminal);
+  if (gDevice != nullptr || tcgetattr(kIn, &gSaved) != 0) Refuse(glyphs_, kCannotSetUp);
+  if (!signals::Install()) Refuse(glyphs_, kCannotSetUp);
   out_ = OpenOwnOutput();
   gDevice = this;
   static const bool registered = std::atexit(RestoreAtExit) == 0;
