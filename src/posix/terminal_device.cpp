@@ -28,8 +28,6 @@ namespace {
 
 constexpr int kIn = STDIN_FILENO;
 constexpr int kOut = STDOUT_FILENO;
-// Below this the PC gives no tone.
-constexpr std::uint16_t kLowestTone = 19;
 // Keys thrown away in one go; a flood of input must not keep us there.
 constexpr int kMaxDropReads = 64;
 // Once asked to end, so long more may a terminal take to accept what we
@@ -317,7 +315,7 @@ void TerminalDevice::Pause(std::uint16_t milliseconds) {
 // The warning is on screen as its tone starts; without a speaker its bell
 // goes in the same write.
 void TerminalDevice::ToneOn(std::uint16_t hertz) {
-  const bool bell = hertz >= kLowestTone && !SpeakerOn(hertz);
+  const bool bell = !SpeakerOn(hertz);
   Flush(bell ? "\a" : "");
 }
 
