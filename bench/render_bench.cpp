@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "console/screen.h"
-#include "vt/glyph_table.h"
+#include "text/glyph_table.h"
 #include "vt/vt_renderer.h"
 
 namespace longdiv {

@@ -2,6 +2,7 @@
 // use when standard input or output is not a terminal, or the terminal is a
 // dumb one that cannot place the cursor.
 #include <langinfo.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <clocale>
@@ -69,6 +70,15 @@ bool DumbTerminal() {
   return term != nullptr && std::strcmp(term, "dumb") == 0;
 }
 
+// Typed at a terminal that echoes (ECHO, as a dumb one is left), a Ctrl-C
+// shows where the cursor stands, and so does what the program says of it
+// when its standard error is that terminal too.
+bool EchoesBreak() {
+  termios settings{};
+  return isatty(STDERR_FILENO) != 0 && tcgetattr(STDIN_FILENO, &settings) == 0 &&
+         (settings.c_lflag & ECHO) != 0;
+}
+
 longdiv::Device& Terminal() {
   static longdiv::TerminalDevice terminal;
   return terminal;
@@ -86,6 +96,6 @@ int main(int argc, char** argv) {
   const bool batch = isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0 || DumbTerminal();
   // Typed at a terminal, Ctrl-C is Ctrl-Break in batch use too.
   if (batch && isatty(STDIN_FILENO) != 0) in.BreakOnInterrupt();
-  return longdiv::Start(ShownArguments(argc, argv),
-                        {in, out, err, glyphs, decoder, kUsage, batch, Terminal});
+  return longdiv::Start(ShownArguments(argc, argv), {in, out, err, glyphs, decoder, kUsage, batch,
+                                                     Terminal, batch && EchoesBreak()});
 }

@@ -283,7 +283,12 @@ void BatchDevice::ReportSkippedInput(std::uint64_t line, const ShortText& why) {
 // input; 255 from a Ctrl-Break in a line.
 void BatchDevice::Exit(int code) {
   Flush(out_);
-  if (breakTaken_) ReportSkippedInput(lineNumber_, kAfterBreak);
+  if (breakTaken_) {
+    // Nothing says whether the echo's line is empty: a line end too many
+    // leaves an empty line, one too few glues the report to the ^C.
+    if (breakEchoed_) Emit("\n");
+    ReportSkippedInput(lineNumber_, kAfterBreak);
+  }
   const std::uint64_t emptyLine = lineNumber_;
   // At the end of input nothing is left to look at.
   if (code == 0 && !inputEnded_ && InputLeft()) {

@@ -12,7 +12,7 @@
 #include "console/device.h"
 #include "steps/last_division.h"
 #include "text/bounded_buffer.h"
-#include "vt/glyph_table.h"
+#include "text/glyph_table.h"
 #include "vt/key_decoder.h"
 
 namespace longdiv {
@@ -47,6 +47,9 @@ class BatchDevice final : public Device {
     tellSteps_ = true;
     steps::NewDivisionSince(toldDivision_);  // one worked before is not told
   }
+  // The terminal the lines are typed at shows a Ctrl-C where its cursor
+  // stands, behind what was typed on that line (`17^C`).
+  void BreakEchoed() { breakEchoed_ = true; }
 
  private:
   // The keys of one input line, Enter last.
@@ -93,6 +96,7 @@ class BatchDevice final : public Device {
   bool lineUsed_ = true;
   bool breakPending_ = false;
   bool breakTaken_ = false;  // the program has the Ctrl-Break of a line
+  bool breakEchoed_ = false;
   bool refused_ = false;
   bool tellSteps_ = false;
   std::uint32_t toldDivision_ = 0;  // the number of the division whose steps went out last

@@ -21,9 +21,6 @@ constexpr ShortText kDone = codepage::Text("Kész vagyok!");
 constexpr ShortText kPressKey = codepage::Text("A folytatáshoz nyomj meg 1 billentyut!");
 constexpr ShortText kZero = codepage::Text("0");
 
-constexpr std::uint8_t kLightGrey = 7;
-constexpr std::uint8_t kLightRed = 12;
-
 // Where the closing texts and the warning stand.
 constexpr std::uint8_t kDoneColumn = 34;
 constexpr std::uint8_t kDoneRow = 23;
@@ -115,9 +112,9 @@ void HandOver() {
 
 void ShowDivisorWarning() {
   MoveCursor(kWarningColumn, kWarningRow);
-  SetForeground(kLightRed);
+  SetForeground(colour::kLightRed);
   WriteText(kWarning);
-  SetForeground(kLightGrey);
+  SetForeground(colour::kLightGrey);
   ToneOn(kWarningToneHz);
   Pause(kWarningToneMs);
   ToneOff();

@@ -1,9 +1,8 @@
 #include "cli/command_line.h"
 
-#include <utility>
-
 #include "cli/stream_failure.h"
 #include "text/code_page.h"
+#include "text/utf8.h"
 
 namespace longdiv {
 namespace {
@@ -84,45 +83,6 @@ int Answer(const ShownArgument& option, std::span<const ShortText> platformUsage
   return Send(out, err, glyphs, message, 0);
 }
 
-// The length of a UTF-8 character from its lead byte and the range its
-// second byte must fall in (none for overlong forms and surrogates); 0 for
-// a byte that cannot lead.
-struct Utf8Lead {
-  std::size_t size;
-  unsigned char low = 0x80;
-  unsigned char high = 0xBF;
-};
-
-Utf8Lead LeadOf(unsigned char lead) {
-  if (lead < 0x80) return {1};
-  if (lead >= 0xC2 && lead <= 0xDF) return {2};
-  if (lead == 0xE0) return {3, 0xA0};
-  if (lead == 0xED) return {3, 0x80, 0x9F};
-  if (lead >= 0xE1 && lead <= 0xEF) return {3};
-  if (lead == 0xF0) return {4, 0x90};
-  if (lead == 0xF4) return {4, 0x80, 0x8F};
-  if (lead >= 0xF1 && lead <= 0xF3) return {4};
-  return {0};
-}
-
-// The code point of the whole character at the start of utf8, with its
-// size; size 0 where it is broken.
-std::pair<char32_t, std::size_t> DecodeUtf8(std::string_view utf8) {
-  const auto lead = static_cast<unsigned char>(utf8[0]);
-  const Utf8Lead form = LeadOf(lead);
-  if (form.size == 0 || form.size > utf8.size()) return {0, 0};
-  if (form.size == 1) return {lead, 1};
-  char32_t cp = lead & (0x7F >> form.size);
-  for (std::size_t i = 1; i < form.size; ++i) {
-    const auto next = static_cast<unsigned char>(utf8[i]);
-    const unsigned char low = i == 1 ? form.low : 0x80;
-    const unsigned char high = i == 1 ? form.high : 0xBF;
-    if (next < low || next > high) return {0, 0};
-    cp = (cp << 6) | (next & 0x3F);
-  }
-  return {cp, form.size};
-}
-
 }  // namespace
 
 bool ShownArgument::Add(char32_t c, std::string_view bytes) {
@@ -139,9 +99,10 @@ bool ShownArgument::Add(char32_t c, std::string_view bytes) {
 
 void ShownArgument::AddUtf8(std::string_view utf8) {
   while (!utf8.empty()) {
-    const auto [cp, size] = DecodeUtf8(utf8);
-    if (!Add(cp, utf8.substr(0, size))) return;
-    utf8.remove_prefix(size == 0 ? 1 : size);
+    const Utf8Char c = DecodeUtf8(utf8);
+    const bool whole = c.kind == Utf8Char::Kind::kCharacter;
+    if (!Add(c.codePoint, whole ? utf8.substr(0, c.size) : std::string_view())) return;
+    utf8.remove_prefix(whole ? c.size : 1);
   }
 }
 

@@ -10,8 +10,8 @@
 
 #include "cli/byte_stream.h"
 #include "text/bounded_buffer.h"
+#include "text/glyph_table.h"
 #include "text/short_text.h"
-#include "vt/glyph_table.h"
 
 namespace longdiv {
 

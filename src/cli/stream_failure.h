@@ -4,7 +4,7 @@
 
 #include "cli/byte_stream.h"
 #include "text/code_page.h"
-#include "vt/glyph_table.h"
+#include "text/glyph_table.h"
 
 namespace longdiv {
 

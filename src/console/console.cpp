@@ -107,6 +107,10 @@ void WriteChar(unsigned char c) {
   Show();
 }
 
+void WriteBytes(std::string_view bytes) {
+  for (const char c : bytes) WriteChar(static_cast<unsigned char>(c));
+}
+
 // The same text as WholeToText, written without building one: this runs
 // twice in every division step.
 void WriteWhole(std::int32_t value) {
@@ -150,7 +154,7 @@ unsigned char ReadKeyChar() {
 bool KeyWaiting() { return console.secondCodePending || console.device->KeyWaiting(); }
 
 void ToneOn(std::uint16_t hertz) {
-  if (hertz >= 19) console.device->ToneOn(hertz);
+  if (hertz >= kLowestToneHertz) console.device->ToneOn(hertz);
 }
 
 void ToneOff() { console.device->ToneOff(); }

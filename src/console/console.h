@@ -23,6 +23,8 @@ std::uint8_t CursorRow();
 void SetForeground(std::uint8_t colour);
 void WriteText(const ShortText& text);
 void WriteChar(unsigned char c);
+// Code page 852 bytes of any length, as WriteText writes a ShortText's.
+void WriteBytes(std::string_view bytes);
 void WriteWhole(std::int32_t value);
 void NewLine();
 // At most 126 characters, with echo and editing; the text without the Enter.

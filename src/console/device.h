@@ -11,6 +11,9 @@
 
 namespace longdiv {
 
+// Below this the PC's speaker gives no tone.
+inline constexpr std::uint16_t kLowestToneHertz = 19;
+
 class Device {
  public:
   virtual ~Device() = default;
@@ -27,6 +30,8 @@ class Device {
   virtual bool BreakPending() = 0;
   // Keys that arrive meanwhile stay pending.
   virtual void Pause(std::uint16_t milliseconds) = 0;
+  // Never below kLowestToneHertz: the console asks for no tone the PC
+  // would not give.
   virtual void ToneOn(std::uint16_t hertz) = 0;
   virtual void ToneOff() = 0;
   // Drops every pending key and the pending break.

@@ -13,6 +13,13 @@ namespace longdiv {
 // PC colour 0..15 (foreground) or 0..7 (background), or the terminal's own.
 inline constexpr std::uint8_t kDefaultColour = 0xFF;
 
+// The PC colours the program picks, by name. Light grey is the PC's normal
+// text colour, which a terminal shows as its own foreground.
+namespace colour {
+inline constexpr std::uint8_t kLightGrey = 7;
+inline constexpr std::uint8_t kLightRed = 12;
+}  // namespace colour
+
 struct Cell {
   unsigned char ch = ' ';
   std::uint8_t foreground = kDefaultColour;

@@ -71,7 +71,9 @@ const auto kNoConversion = reinterpret_cast<iconv_t>(-1);
 
 }  // namespace
 
-IconvCharset::IconvCharset(const char* codeset) : cd_(iconv_open("UTF-32LE", codeset)) {}
+IconvCharset::IconvCharset(const char* codeset) : cd_(iconv_open("UTF-32LE", codeset)) {
+  mayTrail_.fill(-1);
+}
 
 IconvCharset::~IconvCharset() {
   if (cd_ != kNoConversion) iconv_close(cd_);
@@ -96,6 +98,20 @@ MultibyteCharset::Verdict IconvCharset::Read(std::span<const unsigned char> byte
   codePoint = char32_t{out[0]} | (char32_t{out[1]} << 8) | (char32_t{out[2]} << 16) |
               (char32_t{out[3]} << 24);
   return Verdict::kCharacter;
+}
+
+// A trail where some lead byte takes it into a character, whole or begun.
+bool IconvCharset::MayTrail(unsigned char byte) {
+  std::int8_t& known = mayTrail_[byte];
+  if (known < 0) {
+    known = 0;
+    for (int lead = 0x80; lead <= 0xFF && known == 0; ++lead) {
+      const std::array<unsigned char, 2> pair = {static_cast<unsigned char>(lead), byte};
+      char32_t ignored = 0;
+      known = Read(pair, ignored) == Verdict::kInvalid ? 0 : 1;
+    }
+  }
+  return known == 1;
 }
 
 bool IsMultibyte(const char* codeset) {

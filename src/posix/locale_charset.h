@@ -5,7 +5,10 @@
 
 #include <iconv.h>
 
-#include "vt/glyph_table.h"
+#include <array>
+#include <cstdint>
+
+#include "text/glyph_table.h"
 #include "vt/key_decoder.h"
 
 namespace longdiv {
@@ -28,9 +31,12 @@ class IconvCharset final : public MultibyteCharset {
   IconvCharset& operator=(const IconvCharset&) = delete;
 
   Verdict Read(std::span<const unsigned char> bytes, char32_t& codePoint) override;
+  bool MayTrail(unsigned char byte) override;
 
  private:
   iconv_t cd_;
+  // Asked of the set the first time a byte needs it: -1 not yet.
+  std::array<std::int8_t, 256> mayTrail_;
 };
 
 // The same for the current LC_CTYPE locale.

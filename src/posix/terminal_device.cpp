@@ -11,22 +11,23 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
-#include <cstdio>
 #include <cstdlib>
 #include <span>
 
+#include "cli/error_line.h"
+#include "cli/stream_failure.h"
+#include "posix/fd_stream.h"
 #include "posix/locale_charset.h"
 #include "posix/signals.h"
 #include "posix/speaker.h"
 #include "posix/whole_write.h"
+#include "text/code_page.h"
 
 namespace longdiv {
 namespace {
 
 constexpr int kIn = STDIN_FILENO;
 constexpr int kOut = STDOUT_FILENO;
-// Below this the PC gives no tone.
-constexpr std::uint16_t kLowestTone = 19;
 // Keys thrown away in one go; a flood of input must not keep us there.
 constexpr int kMaxDropReads = 64;
 // Once asked to end, so long more may a terminal take to accept what we
@@ -45,8 +46,12 @@ std::uint64_t NowMs() {
          static_cast<std::uint64_t>(now.tv_nsec / 1'000'000);
 }
 
-[[noreturn]] void Refuse(const char* why) {
-  std::fprintf(stderr, "longdiv: %s\n", why);
+constexpr ShortText kNotATerminal = codepage::Text("a bemenet vagy a kimenet nem terminál");
+constexpr ShortText kCannotSetUp = codepage::Text("a terminál nem állítható be");
+
+[[noreturn]] void Refuse(const GlyphTable& glyphs, const ShortText& why) {
+  FdStream err{STDERR_FILENO, kStderrName};
+  WriteErrorLine(err, glyphs, why);
   std::exit(1);
 }
 
@@ -70,9 +75,9 @@ int OpenOwnOutput() {
 
 TerminalDevice::TerminalDevice()
     : glyphs_(GlyphTableForLocale()), decoder_(DecoderForLocale()), output_(glyphs_) {
-  if (isatty(kIn) == 0 || isatty(kOut) == 0) Refuse("a bemenet vagy a kimenet nem terminál");
-  if (gDevice != nullptr || tcgetattr(kIn, &gSaved) != 0) Refuse("a terminál nem állítható be");
-  if (!signals::Install()) Refuse("a terminál nem állítható be");
+  if (isatty(kIn) == 0 || isatty(kOut) == 0) Refuse(glyphs_, kNotATerminal);
+  if (gDevice != nullptr || tcgetattr(kIn, &gSaved) != 0) Refuse(glyphs_, kCannotSetUp);
+  if (!signals::Install()) Refuse(glyphs_, kCannotSetUp);
   out_ = OpenOwnOutput();
   gDevice = this;
   static const bool registered = std::atexit(RestoreAtExit) == 0;
@@ -209,14 +214,20 @@ void TerminalDevice::Suspend() {
   signals::RequestResize();
 }
 
-// While the queue is too full the tty is left unread: the kernel holds the
-// rest, nothing is dropped.
-bool TerminalDevice::MayRead() const { return queue_.ByteBudget() > 0; }
+// The tty is read while the bytes have somewhere to go; past that the
+// kernel holds the rest, nothing is dropped.
+bool TerminalDevice::MayRead() const { return ahead_.Room() > 0; }
+
+// The decoder may settle what it holds only once the bytes read after it
+// have reached it.
+bool TerminalDevice::MayDecode() const { return ahead_.Empty() && queue_.ByteBudget() > 0; }
 
 void TerminalDevice::Service(std::uint64_t deadlineMs) {
   HandleSignals();
-  std::uint64_t wake = deadlineMs;
-  if (MayRead()) wake = std::min(wake, decoder_.Deadline().value_or(kNoDeadline));
+  // Keys from bytes read earlier count as input: no waiting for more.
+  const bool released = ahead_.Release(decoder_, NowMs(), queue_);
+  std::uint64_t wake = released || queue_.breakSeen ? 0 : deadlineMs;
+  if (MayDecode()) wake = std::min(wake, decoder_.Deadline().value_or(kNoDeadline));
   int timeout = -1;
   if (wake != kNoDeadline) {
     const std::uint64_t now = NowMs();
@@ -232,17 +243,28 @@ void TerminalDevice::Service(std::uint64_t deadlineMs) {
   if ((fds[0].revents & POLLIN) != 0) ReadInput();
   if ((fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) Leave(1);
   const auto due = decoder_.Deadline();
-  if (MayRead() && due && *due <= NowMs()) decoder_.Tick(NowMs(), queue_);
+  if (MayDecode() && due && *due <= NowMs()) decoder_.Tick(NowMs(), queue_);
   HandleSignals();
 }
 
-void TerminalDevice::ReadInput() { ReadInto(queue_, queue_.ByteBudget()); }
-
-void TerminalDevice::ReadInto(KeySink& sink, std::size_t maxBytes) {
+// As much as the queue has room for is decoded; the rest is held.
+void TerminalDevice::ReadInput() {
   std::array<unsigned char, 256> bytes{};
-  const ssize_t n = read(kIn, bytes.data(), std::min(bytes.size(), maxBytes));
+  const ssize_t n = read(kIn, bytes.data(), std::min(bytes.size(), ahead_.Room()));
+  if (n == 0 || (n < 0 && errno != EINTR && errno != EAGAIN)) Leave(1);
+  if (n <= 0) return;
+  const std::span read(bytes.data(), static_cast<std::size_t>(n));
+  const std::size_t now = MayDecode() ? std::min(read.size(), queue_.ByteBudget()) : 0;
+  decoder_.Feed(read.first(now), NowMs(), queue_);
+  ahead_.Hold(read.subspan(now), queue_);
+}
+
+void TerminalDevice::Discard() {
+  std::array<unsigned char, 256> bytes{};
+  const ssize_t n = read(kIn, bytes.data(), bytes.size());
+  DiscardKeys discard;
   if (n > 0) {
-    decoder_.Feed(std::span(bytes.data(), static_cast<std::size_t>(n)), NowMs(), sink);
+    decoder_.Feed(std::span(bytes.data(), static_cast<std::size_t>(n)), NowMs(), discard);
   } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
     Leave(1);  // end of input or a hung-up terminal
   }
@@ -293,18 +315,18 @@ void TerminalDevice::Pause(std::uint16_t milliseconds) {
 // The warning is on screen as its tone starts; without a speaker its bell
 // goes in the same write.
 void TerminalDevice::ToneOn(std::uint16_t hertz) {
-  const bool bell = hertz >= kLowestTone && !SpeakerOn(hertz);
+  const bool bell = !SpeakerOn(hertz);
   Flush(bell ? "\a" : "");
 }
 
 void TerminalDevice::ToneOff() { SpeakerOff(); }
 
 void TerminalDevice::DropKeys() {
-  DiscardKeys discard;
+  ahead_.Clear();
   for (int i = 0; i < kMaxDropReads; ++i) {
     pollfd in{kIn, POLLIN, 0};
     if (poll(&in, 1, 0) <= 0) break;
-    if ((in.revents & POLLIN) != 0) ReadInto(discard, SIZE_MAX);
+    if ((in.revents & POLLIN) != 0) Discard();
     if ((in.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) Leave(1);
   }
   // The rest of a key cut off by the drain is thrown away when it comes.

@@ -9,9 +9,10 @@
 
 #include "console/device.h"
 #include "text/bounded_buffer.h"
-#include "vt/glyph_table.h"
+#include "text/glyph_table.h"
 #include "vt/key_decoder.h"
 #include "vt/key_queue.h"
+#include "vt/typed_ahead.h"
 #include "vt/vt_renderer.h"
 
 namespace longdiv {
@@ -42,8 +43,9 @@ class TerminalDevice final : public Device {
   // whichever comes first, and takes in what arrived.
   void Service(std::uint64_t deadlineMs);
   bool MayRead() const;
+  bool MayDecode() const;
   void ReadInput();
-  void ReadInto(KeySink& sink, std::size_t maxBytes);
+  void Discard();
   void HandleSignals();
   void Suspend();
   void EnterRaw();
@@ -61,9 +63,10 @@ class TerminalDevice final : public Device {
   GlyphTable glyphs_;
   KeyDecoder decoder_;
   VtRenderer output_;
-  // When it is nearly full the tty is left unread: the kernel holds the
-  // rest, nothing is dropped.
+  // What the queue has no room for waits in ahead_, read all the same so
+  // that a Ctrl-C behind it is seen; past that the kernel holds the rest.
   KeyQueue queue_;
+  TypedAhead ahead_;
   int out_ = 1;                     // where the display goes: the terminal on stdout
   const Screen* screen_ = nullptr;  // the console's, once it has shown one
   bool changed_ = false;            // since the last flush

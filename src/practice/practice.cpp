@@ -20,10 +20,6 @@ constexpr std::uint8_t kRefusedRow = 6;
 // Random tasks always fit; the bound only keeps a fault from spinning.
 constexpr int kMostDraws = 20;
 
-void WriteBytes(std::string_view bytes) {
-  for (const char c : bytes) WriteChar(static_cast<unsigned char>(c));
-}
-
 void WritePrompt(bool refused) {
   ClearScreen();
   for (int row = 1; row <= 3; ++row) {

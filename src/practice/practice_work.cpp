@@ -7,6 +7,7 @@
 #include "console/console.h"
 #include "console/key.h"
 #include "practice/practice_texts.h"
+#include "text/conversions.h"
 
 namespace longdiv::practice {
 namespace {
@@ -16,12 +17,6 @@ constexpr std::uint8_t kHintRow = 24;
 constexpr std::uint8_t kLastRow = 25;
 // The practice rows never reach column 80, where a write on row 25 scrolls.
 constexpr std::size_t kRowWidth = 79;
-constexpr std::uint8_t kNormal = 7;
-constexpr std::uint8_t kLightRed = 12;
-
-void WriteBytes(std::string_view bytes) {
-  for (const char c : bytes) WriteChar(static_cast<unsigned char>(c));
-}
 
 void WriteRow(std::uint8_t row, std::string_view text) {
   MoveCursor(1, row);
@@ -53,9 +48,9 @@ void Put(const WorkCell& cell) {
 }
 
 void PutRed(const WorkCell& cell) {
-  SetForeground(kLightRed);
+  SetForeground(colour::kLightRed);
   Put(cell);
-  SetForeground(kNormal);
+  SetForeground(colour::kLightGrey);
 }
 
 // The next key's character; a key without one is read whole and gives 0.
@@ -65,7 +60,6 @@ unsigned char NextKey() {
   return c;
 }
 
-bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
 bool IsComma(unsigned char c) { return c == ',' || c == '.'; }
 
 // The sentence of the steps that speaks of the cell, or else the hint.

@@ -54,6 +54,7 @@ int Start(std::span<const ShownArgument> arguments, const Platform& platform) {
     static BatchDevice batch(platform.in, platform.out, platform.err, platform.glyphs,
                              platform.decoder, [](int code) { std::exit(code); });
     if (tellSteps) batch.TellSteps();
+    if (platform.echoesBreak) batch.BreakEchoed();
     AttachConsole(batch);
   } else {
     // At a terminal or console the 80x25 screen stays as it is: no steps in

@@ -8,8 +8,8 @@
 #include "cli/byte_stream.h"
 #include "cli/command_line.h"
 #include "console/device.h"
+#include "text/glyph_table.h"
 #include "text/short_text.h"
-#include "vt/glyph_table.h"
 #include "vt/key_decoder.h"
 
 namespace longdiv {
@@ -25,6 +25,9 @@ struct Platform {
   std::span<const ShortText> usage;  // the help's lines on use there
   bool batch;                        // standard input or output is no screen to draw on
   Device& (*screen)();               // the platform's device, made only where it runs
+  // Lines typed at a terminal that echoes, a Ctrl-C too, where its cursor
+  // stands: what is said of a Ctrl-C starts on a line of its own.
+  bool echoesBreak = false;
 };
 
 // The exit code of the command line where it ends the program (--help, a

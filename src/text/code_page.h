@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "text/short_text.h"
+#include "text/utf8.h"
 
 namespace longdiv::codepage {
 
@@ -62,24 +63,10 @@ constexpr int ByteOf(char32_t codePoint) {
 consteval ShortText Text(std::string_view utf8) {
   ShortText text;
   for (std::size_t i = 0; i < utf8.size();) {
-    const auto lead = static_cast<unsigned char>(utf8[i]);
-    char32_t cp = 0;
-    std::size_t extra = 0;
-    if (lead < 0x80) {
-      cp = lead;
-    } else if ((lead & 0xE0) == 0xC0) {
-      cp = lead & 0x1F;
-      extra = 1;
-    } else if ((lead & 0xF0) == 0xE0) {
-      cp = lead & 0x0F;
-      extra = 2;
-    } else {
-      throw std::invalid_argument("not a code page 852 character");
-    }
-    for (std::size_t k = 1; k <= extra; ++k) {
-      cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-    }
-    i += 1 + extra;
+    const Utf8Char c = DecodeUtf8(utf8.substr(i));
+    if (c.kind != Utf8Char::Kind::kCharacter) throw std::invalid_argument("not UTF-8");
+    i += c.size;
+    const char32_t cp = c.codePoint;
     const int byte = cp < 0x20 ? static_cast<int>(cp) : ByteOf(cp);
     if (byte < 0 || text.length == ShortText::kCapacity) {
       throw std::invalid_argument("not a code page 852 character");

@@ -8,7 +8,7 @@ constexpr std::uint64_t kMaxNegative = 2147483648u;
 constexpr int kMaxHexDigits = 8;
 
 int HexDigitValue(unsigned char c) {
-  if (c >= '0' && c <= '9') return c - '0';
+  if (IsDigit(c)) return c - '0';
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   return -1;
@@ -23,7 +23,7 @@ WholeReading ReadDecimal(const ShortText& text, int pos, bool negative) {
   std::uint64_t magnitude = 0;
   for (; pos <= text.Length(); ++pos) {
     const unsigned char c = text.At(pos);
-    if (c < '0' || c > '9') return Failure(pos);
+    if (!IsDigit(c)) return Failure(pos);
     magnitude = magnitude * 10 + (c - '0');
     if (magnitude > limit) return Failure(pos);
   }

@@ -8,6 +8,8 @@
 
 namespace longdiv {
 
+constexpr bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
+
 struct WholeReading {
   std::int32_t value = 0;
   // 0 on success, else the 1-based place where reading stopped

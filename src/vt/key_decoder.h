@@ -28,6 +28,8 @@ class MultibyteCharset {
   // The bytes of one character so far: the beginning of one, one whole
   // (its code point in codePoint), or neither.
   virtual Verdict Read(std::span<const unsigned char> bytes, char32_t& codePoint) = 0;
+  // Whether the byte follows a lead byte in any character of the set.
+  virtual bool MayTrail(unsigned char byte) = 0;
 
  protected:
   ~MultibyteCharset() = default;
@@ -84,7 +86,8 @@ class KeyDecoder {
   void Ground(unsigned char byte, KeySink& sink);
   void Control(unsigned char byte, KeySink& sink);
   void StartUtf8(unsigned char lead);
-  bool ContinueMultibyte(unsigned char byte, KeySink& sink);
+  void ContinueMultibyte(unsigned char byte, KeySink& sink);
+  void RereadAfterLead(unsigned char byte, KeySink& sink);
   void Escape(unsigned char byte, KeySink& sink);
   void AltKey(unsigned char key, KeySink& sink);
   void EscapeEscape(unsigned char byte, KeySink& sink);

@@ -17,7 +17,6 @@ int ColourCode(std::uint8_t colour, int normalBase, int brightBase, int defaultC
 }
 
 constexpr Cell kBlank{' ', kDefaultColour, kDefaultColour};
-constexpr std::uint8_t kNormalForeground = 7;
 constexpr std::string_view kEsc = "\x1b[";
 // Plain characters are a cheaper move than CUF only over a few bytes.
 constexpr std::size_t kMaxOverwrite = 8;
@@ -48,7 +47,7 @@ int VtRenderer::VisibleRows() const { return std::min(rows_, Screen::kRows); }
 // grey is the terminal's own foreground, readable on light themes too.
 Cell VtRenderer::Shown(const Cell& cell) const {
   if (blank_[cell.ch]) return {' ', kDefaultColour, cell.background};
-  if (cell.foreground == kNormalForeground) return {cell.ch, kDefaultColour, cell.background};
+  if (cell.foreground == colour::kLightGrey) return {cell.ch, kDefaultColour, cell.background};
   return cell;
 }
 

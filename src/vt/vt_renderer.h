@@ -15,7 +15,7 @@
 
 #include "console/screen.h"
 #include "text/bounded_buffer.h"
-#include "vt/glyph_table.h"
+#include "text/glyph_table.h"
 
 namespace longdiv {
 

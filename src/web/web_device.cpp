@@ -28,7 +28,11 @@ void WebDevice::TakeTyped(KeySink& sink) {
   std::array<unsigned char, 256> bytes{};
   const bool queued = &sink == &queue_;
   for (int left = webhost::ChunkSize(); left >= 0; left = webhost::ChunkSize()) {
-    if (queued && queue_.ByteBudget() == 0) return;
+    if (queued && queue_.ByteBudget() == 0) {
+      // The keys before a Ctrl-C no longer matter: it ends the program.
+      if (webhost::BreakTyped()) queue_.breakSeen = true;
+      return;
+    }
     const std::size_t budget = queued ? queue_.ByteBudget() : bytes.size();
     const std::size_t count = std::min({bytes.size(), budget, static_cast<std::size_t>(left)});
     webhost::TakeChunk(bytes.data(), count);

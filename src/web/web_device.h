@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "console/device.h"
-#include "vt/glyph_table.h"
+#include "text/glyph_table.h"
 #include "vt/key_decoder.h"
 #include "vt/key_queue.h"
 #include "vt/vt_renderer.h"
@@ -43,7 +43,7 @@ class WebDevice final : public Device {
   GlyphTable glyphs_;
   KeyDecoder decoder_;
   VtRenderer output_;
-  KeyQueue queue_;                  // the page keeps what does not fit
+  KeyQueue queue_;                  // the page keeps what does not fit, but for a Ctrl-C
   const Screen* screen_ = nullptr;  // changed since the last flush
   // The decoder's clock: each chunk is one moment, settled before the next.
   std::uint64_t clockMs_ = 0;

@@ -15,6 +15,9 @@ EM_JS(int, longdiv_host_chunk_size, (), {
 EM_JS(void, longdiv_host_take_chunk, (unsigned char* to, int count), {
   HEAPU8.set(Module["host"].takeChunk(count), to);
 });
+EM_JS(int, longdiv_host_break_typed, (), {
+  return Module["host"].breakTyped() ? 1 : 0;
+});
 EM_ASYNC_JS(void, longdiv_host_wait_for_chunk, (), {
   await Module["host"].waitForChunk();
 });
@@ -52,6 +55,8 @@ int ChunkSize() { return longdiv_host_chunk_size(); }
 void TakeChunk(unsigned char* to, std::size_t count) {
   longdiv_host_take_chunk(to, static_cast<int>(count));
 }
+
+bool BreakTyped() { return longdiv_host_break_typed() != 0; }
 
 void WaitForChunk() { longdiv_host_wait_for_chunk(); }
 

@@ -16,6 +16,8 @@ void Write(std::string_view bytes);
 int ChunkSize();
 // Takes the next count bytes of that chunk (count <= ChunkSize()).
 void TakeChunk(unsigned char* to, std::size_t count);
+// A Ctrl-C among the bytes not taken yet, of any chunk.
+bool BreakTyped();
 // Waits until something has been typed.
 void WaitForChunk();
 void Sleep(std::uint16_t milliseconds);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "steps/sentence.h"
-#include "vt/glyph_table.h"
+#include "text/glyph_table.h"
 
 namespace longdiv {
 

@@ -11,7 +11,8 @@ namespace longdiv {
 // but 7 and the start-up colour are the console's normal colour, whatever
 // its settings make of it, so that text stays readable on a light one.
 constexpr WORD CellAttributes(const Cell& cell, WORD normal) {
-  const bool normalForeground = cell.foreground == kDefaultColour || cell.foreground == 7;
+  const bool normalForeground =
+      cell.foreground == kDefaultColour || cell.foreground == colour::kLightGrey;
   const unsigned foreground = normalForeground ? normal & 0x0Fu : cell.foreground & 0x0Fu;
   const unsigned background =
       cell.background == kDefaultColour ? normal & 0xF0u : (cell.background & 0x07u) << 4;

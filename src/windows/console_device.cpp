@@ -2,12 +2,17 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <vector>
 
+#include "cli/error_line.h"
+#include "cli/stream_failure.h"
 #include "text/code_page.h"
+#include "text/glyph_table.h"
 #include "windows/cell_attributes.h"
 #include "windows/console_keys.h"
+#include "windows/handle_stream.h"
 
 namespace longdiv {
 namespace {
@@ -51,6 +56,9 @@ HANDLE gParked = nullptr;
 // several keys: the room kept for them.
 constexpr std::size_t kRecordsPerRead = 64;
 constexpr std::size_t kRoomToRead = 2 * kRecordsPerRead;
+
+// Far more than anyone types ahead, down and up events alike.
+constexpr DWORD kMostLookedThrough = 65536;
 
 // Longer than the longest call the main thread makes without looking (the
 // warning's 500 ms tone), and well within the 5 s that Windows grants.
@@ -105,8 +113,15 @@ LONG WINAPI OnCrash(EXCEPTION_POINTERS*) {
   return EXCEPTION_CONTINUE_SEARCH;
 }
 
-[[noreturn]] void Refuse(const char* why) {
-  std::fprintf(stderr, "longdiv: %s\n", why);
+constexpr ShortText kInUse = codepage::Text("a konzol már használatban van");
+constexpr ShortText kNotAConsole = codepage::Text("a bemenet vagy a kimenet nem konzol");
+constexpr ShortText kCannotSetUp = codepage::Text("a konzol nem állítható be");
+
+// Through the stream as every message goes: UTF-16 to a console.
+[[noreturn]] void Refuse(const ShortText& why) {
+  static const GlyphTable glyphs = GlyphTable::Utf8();
+  HandleStream err{GetStdHandle(STD_ERROR_HANDLE), kStderrName};
+  WriteErrorLine(err, glyphs, why);
   std::exit(1);
 }
 
@@ -121,21 +136,21 @@ DWORD RawInputMode(DWORD found) {
 
 WindowsConsoleDevice::WindowsConsoleDevice()
     : in_(GetStdHandle(STD_INPUT_HANDLE)), out_(GetStdHandle(STD_OUTPUT_HANDLE)) {
-  if (gTaken.exchange(true)) Refuse("a konzol már használatban van");
+  if (gTaken.exchange(true)) Refuse(kInUse);
   Saved saved{in_, out_};
   CONSOLE_SCREEN_BUFFER_INFO info{};
   if (GetConsoleMode(in_, &saved.inMode) == FALSE ||
       GetConsoleMode(out_, &saved.outMode) == FALSE ||
       GetConsoleCursorInfo(out_, &saved.cursor) == FALSE ||
       GetConsoleScreenBufferInfo(out_, &info) == FALSE) {
-    Refuse("a bemenet vagy a kimenet nem konzol");
+    Refuse(kNotAConsole);
   }
   saved.attributes = info.wAttributes;
   normal_ = info.wAttributes;
   gSaved = saved;
   if (gWake == nullptr) gWake = CreateEventW(nullptr, FALSE, FALSE, nullptr);
   if (gParked == nullptr) gParked = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-  if (gWake == nullptr || gParked == nullptr) Refuse("a konzol nem állítható be");
+  if (gWake == nullptr || gParked == nullptr) Refuse(kCannotSetUp);
   gRestored = false;
   // Once for the process. The handler stays: taking it away waits, under
   // wine, for one still running, which would hold up the way out.
@@ -145,7 +160,7 @@ WindowsConsoleDevice::WindowsConsoleDevice()
   static_cast<void>(handles);
   SetUnhandledExceptionFilter(OnCrash);
   if (SetConsoleMode(in_, RawInputMode(saved.inMode)) == FALSE) {
-    Refuse("a konzol nem állítható be");
+    Refuse(kCannotSetUp);
   }
   LocateWindow();
   // Whatever the console shows, the first Show writes every row.
@@ -252,7 +267,27 @@ void WindowsConsoleDevice::Service(DWORD timeoutMs) {
   const DWORD woke = WaitForMultipleObjects(count, handles.data(), FALSE, timeoutMs);
   if (woke == WAIT_FAILED) Leave(1);
   TakeEvents();
+  if (queue_.Free() < kRoomToRead) LookForBreak();
   CheckControlEvents();
+}
+
+// The keys before a Ctrl-C no longer matter, as it ends the program: one
+// behind more events than the queue has room for is a break at once.
+void WindowsConsoleDevice::LookForBreak() {
+  DWORD pending = 0;
+  if (GetNumberOfConsoleInputEvents(in_, &pending) == FALSE) Leave(1);
+  if (pending == lookedThrough_) return;
+  lookedThrough_ = pending;
+  std::vector<INPUT_RECORD> records(std::min<DWORD>(pending, kMostLookedThrough));
+  DWORD got = 0;
+  if (PeekConsoleInputW(in_, records.data(), static_cast<DWORD>(records.size()), &got) == FALSE) {
+    Leave(1);
+  }
+  for (DWORD i = 0; i < got; ++i) {
+    if (records[i].EventType != KEY_EVENT) continue;
+    const std::optional<Key> key = KeyOfEvent(records[i].Event.KeyEvent);
+    if (key && key->kind == Key::Kind::Break) queue_.breakSeen = true;
+  }
 }
 
 void WindowsConsoleDevice::TakeEvents() {

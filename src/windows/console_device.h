@@ -40,6 +40,7 @@ class WindowsConsoleDevice final : public Device {
   // takes in what arrived.
   void Service(DWORD timeoutMs);
   void TakeEvents();
+  void LookForBreak();
   void Take(const INPUT_RECORD& record);
   void CheckControlEvents();
   void LocateWindow();
@@ -58,8 +59,10 @@ class WindowsConsoleDevice final : public Device {
   COORD cursor_{0, 0};
   std::uint32_t bells_ = 0;
   std::uint16_t toneHertz_ = 0;
-  // While it is full the console keeps the rest of its events.
+  // While it is full the console keeps the rest of its events, looked
+  // through for a Ctrl-C each time more have come.
   KeyQueue queue_;
+  DWORD lookedThrough_ = 0;  // events waiting when last looked through
 };
 
 }  // namespace longdiv

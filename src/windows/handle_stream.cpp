@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "windows/utf16.h"
+#include "text/utf16.h"
 
 namespace longdiv {
 namespace {

@@ -3,13 +3,16 @@
 #include <windows.h>
 
 #include <array>
+#include <string_view>
 #include <vector>
 
 #include "cli/command_line.h"
 #include "cli/stream_failure.h"
 #include "start/start_up.h"
 #include "text/code_page.h"
-#include "vt/glyph_table.h"
+#include "text/glyph_table.h"
+#include "text/utf16.h"
+#include "text/utf8.h"
 #include "vt/key_decoder.h"
 #include "windows/console_device.h"
 #include "windows/handle_stream.h"
@@ -26,23 +29,15 @@ constexpr ShortText kUsage[] = {
     codepage::Text("és minden osztás képe szövegként a kimenetre kerül."),
 };
 
-bool IsHighSurrogate(wchar_t unit) { return unit >= 0xD800 && unit < 0xDC00; }
-bool IsLowSurrogate(wchar_t unit) { return unit >= 0xDC00 && unit < 0xE000; }
-
 // Each character of an argument as UTF-8, in which the messages go out; a
 // surrogate pair is one character, half of one a broken one.
-void AddArgument(longdiv::ShownArgument& shown, const wchar_t* argument) {
-  for (const wchar_t* p = argument; *p != L'\0'; ++p) {
-    char32_t c = static_cast<char32_t>(*p);
-    if (IsHighSurrogate(p[0]) && IsLowSurrogate(p[1])) {
-      c = 0x10000 + ((c - 0xD800) << 10) + (static_cast<char32_t>(p[1]) - 0xDC00);
-      ++p;
-    } else if (IsHighSurrogate(p[0]) || IsLowSurrogate(p[0])) {
-      if (!shown.Add(0, {})) return;
-      continue;
-    }
+void AddArgument(longdiv::ShownArgument& shown, std::wstring_view argument) {
+  while (!argument.empty()) {
+    const longdiv::utf16::Decoded c = longdiv::utf16::Decode(argument);
+    argument.remove_prefix(c.size);
     std::array<char, 4> utf8{};
-    if (!shown.Add(c, {utf8.data(), longdiv::EncodeUtf8(c, utf8.data())})) return;
+    const std::size_t size = c.valid ? longdiv::EncodeUtf8(c.codePoint, utf8.data()) : 0;
+    if (!shown.Add(c.codePoint, {utf8.data(), size})) return;
   }
 }
 

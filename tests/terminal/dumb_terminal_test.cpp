@@ -58,5 +58,21 @@ TEST(DumbTerminal, CtrlCEndsWith255) {
       << terminal->Output();
 }
 
+// The terminal echoes the Ctrl-C behind what was typed on its line; what
+// the program says of it starts on the next, there or on an empty line.
+TEST(DumbTerminal, CtrlCReportStartsOnALineOfItsOwn) {
+  for (const std::string typed : {"17", ""}) {
+    auto terminal = AfterOneEighth();
+    ASSERT_FALSE(::testing::Test::HasFailure());
+    ASSERT_TRUE(terminal->Type(typed));
+    ASSERT_TRUE(terminal->WaitFor([&] { return terminal->Row(8) == typed; }, kReactTimeout))
+        << terminal->Dump();
+    ASSERT_TRUE(terminal->Type("\x03"));
+    ASSERT_TRUE(terminal->WaitForExit(kReactTimeout)) << terminal->Dump();
+    EXPECT_EQ(terminal->Row(8), typed + "^C") << terminal->Dump();
+    EXPECT_TRUE(terminal->Row(9).starts_with("longdiv: 2. sor: Ctrl-C")) << terminal->Dump();
+  }
+}
+
 }  // namespace
 }  // namespace longdiv::testing

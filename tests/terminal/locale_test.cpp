@@ -9,6 +9,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -315,6 +316,75 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<MultibyteTerminalCase>& test) {
       return std::string(test.param.name);
     });
+
+// A lone lead byte before a byte that follows a lead in no character of
+// the set (the signs, a blank, a digit but for GB18030's four-byte ones) is
+// broken: only the lead is dropped, and what came after it is typed.
+struct StrayLeadCase {
+  std::string name;
+  const char* locale;
+  const char* charmap;
+  std::string typed;
+  std::string shown;  // in the output, the echo typed in one write
+};
+
+void PrintTo(const StrayLeadCase& c, std::ostream* out) { *out << c.name; }
+
+class TerminalStrayLeadTest : public ::testing::TestWithParam<StrayLeadCase> {
+ protected:
+  static void SetUpTestSuite() { locales_ = new BuiltLocales; }
+  static void TearDownTestSuite() {
+    delete locales_;
+    locales_ = nullptr;
+  }
+  static BuiltLocales* locales_;
+};
+
+BuiltLocales* TerminalStrayLeadTest::locales_ = nullptr;
+
+TEST_P(TerminalStrayLeadTest, OnlyTheLeadIsDropped) {
+  const StrayLeadCase& c = GetParam();
+  const std::string name = std::string(c.locale) + "." + c.charmap;
+  if (!locales_->Build(c.locale, c.charmap, name))
+    GTEST_SKIP() << "localedef cannot build " << name;
+  PtyOptions options;
+  options.env = {"LANG=" + name, "LOCPATH=" + locales_->Directory(), "TERM=xterm-256color",
+                 "PATH=/usr/bin:/bin"};
+  options.utf8 = false;
+  auto terminal = StartLongdiv(options);
+  const auto shows = [&](const std::string& text) {
+    return terminal->Output().find(text) != std::string::npos;
+  };
+  ASSERT_TRUE(
+      terminal->WaitFor([&] { return shows("Oszt") && terminal->CursorRow() == 3; }, kTitleTimeout))
+      << terminal->Dump();
+  ASSERT_TRUE(terminal->Type(c.typed));
+  EXPECT_TRUE(terminal->WaitFor([&] { return shows(c.shown); }, kReactTimeout))
+      << "waiting for " << c.shown << " in " << terminal->Output();
+}
+
+std::vector<StrayLeadCase> StrayLeadCases() {
+  std::vector<StrayLeadCase> cases;
+  for (const auto& [set, locale, charmap] :
+       {std::tuple{"Gb18030", "zh_CN", "GB18030"}, std::tuple{"Big5", "zh_TW", "BIG5"}}) {
+    const std::string prefix = set;
+    cases.push_back({prefix + "Colon", locale, charmap, "7\xe9:7\r", "7:7=1"});
+    cases.push_back({prefix + "Slash", locale, charmap, "7\xe9/7", "7/7"});
+    cases.push_back({prefix + "Blank", locale, charmap, "7\xe9 7", "7 7"});
+    // GB18030 takes the 7 as the start of a four-byte character, until the
+    // colon shows it is none.
+    cases.push_back({prefix + "DigitThenColon", locale, charmap,
+                     "7\xe9"
+                     "7:7\r",
+                     "77:7=11"});
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, TerminalStrayLeadTest, ::testing::ValuesIn(StrayLeadCases()),
+                         [](const ::testing::TestParamInfo<StrayLeadCase>& test) {
+                           return test.param.name;
+                         });
 
 TEST(TerminalCLocaleTest, GlyphsShowInUtf8) {
   PtyOptions options;

@@ -83,6 +83,19 @@ TEST(TerminalMainCycleTest, CtrlBreakDuringTheWarningEndsOnAClearedScreen) {
   for (int row = 2; row <= 25; ++row) EXPECT_EQ(terminal->Row(row), "") << "row " << row;
 }
 
+// A Ctrl-C typed behind more keys than the queue holds, each line of them
+// a warning with its pause: it ends the program at once all the same.
+TEST(TerminalMainCycleTest, CtrlBreakBehindTypedAheadLinesEndsAtOnce) {
+  auto terminal = StartLongdiv();
+  ASSERT_TRUE(WaitForPrompt(*terminal, kTitleTimeout)) << terminal->Dump();
+  std::string typed;
+  for (int i = 0; i < 300; ++i) typed += "1:0\r";
+  ASSERT_TRUE(terminal->Type(typed + "\x03"));
+
+  EXPECT_EQ(terminal->WaitForExit(2s), ProcessEnd::Exited(255)) << terminal->Dump();
+  EXPECT_TRUE(SettingsAsFound(*terminal));
+}
+
 // What the program shows goes out when it is about to wait: the whole
 // division screen, from the Enter to the closing texts, is one write.
 TEST(TerminalMainCycleTest, DivisionScreenGoesOutInOneWrite) {

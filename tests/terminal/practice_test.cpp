@@ -67,5 +67,20 @@ TEST(TerminalPracticeTest, CtrlCAtTheEndScreenScrollsNothing) {
   EXPECT_EQ(terminal->Row(24), "172:19 = 9 (maradék: 1).");
 }
 
+// As at the division prompt: a Ctrl-C behind a flood of typed-ahead tasks,
+// each refused with a warning and its pause, ends practice at once.
+TEST(TerminalPracticeTest, CtrlBreakBehindTypedAheadTasksEndsAtOnce) {
+  PtyOptions options;
+  options.args = {"--gyakorlas"};
+  auto terminal = StartLongdiv(options);
+  ASSERT_TRUE(terminal->WaitForText(1, 4, "Feladat>>", kTitleTimeout)) << terminal->Dump();
+  std::string typed;
+  for (int i = 0; i < 300; ++i) typed += "1:0\r";
+  ASSERT_TRUE(terminal->Type(typed + "\x03"));
+
+  EXPECT_EQ(terminal->WaitForExit(2s), ProcessEnd::Exited(255)) << terminal->Dump();
+  EXPECT_TRUE(SettingsAsFound(*terminal));
+}
+
 }  // namespace
 }  // namespace longdiv::testing

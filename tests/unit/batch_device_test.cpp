@@ -14,7 +14,7 @@
 #include "cli/stream_failure.h"
 #include "support/calc_run.h"
 #include "support/memory_stream.h"
-#include "vt/glyph_table.h"
+#include "text/glyph_table.h"
 #include "vt/key_decoder.h"
 
 namespace longdiv::testing {

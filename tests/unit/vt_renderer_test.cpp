@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "support/fake_terminal.h"
-#include "vt/glyph_table.h"
+#include "text/glyph_table.h"
 
 namespace longdiv {
 namespace {

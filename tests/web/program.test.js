@@ -160,6 +160,15 @@ test('Ctrl-C is Ctrl-Break: ^C, the tone off, and the program ends with 255', as
   assert.deepEqual(session.calls.at(-1), ['tone', 0]);
 });
 
+test('Ctrl-C behind more typed-ahead lines than the queue holds ends the program at once', async () => {
+  const session = await HeadlessSession.start();
+  const pausesBefore = session.calls.filter(([kind]) => kind === 'pause').length;
+  await session.type('1:0\r'.repeat(300) + '\x03');
+  assert.equal(session.endCode, 255);
+  // No warning waits out its pause first.
+  assert.equal(session.calls.filter(([kind]) => kind === 'pause').length, pausesBefore);
+});
+
 test('an empty line ends the program with 0, and the screen stays', async () => {
   const session = await HeadlessSession.start();
   await session.type('\r');

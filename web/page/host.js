@@ -70,6 +70,11 @@
         }
         return part;
       },
+      // A Ctrl-C in what is not taken yet: the program looks for one while
+      // its queue is too full to take the keys before it.
+      breakTyped() {
+        return chunks.some((chunk, i) => (i === 0 ? chunk.subarray(taken) : chunk).includes(3));
+      },
       waitForChunk() {
         if (chunks.length > 0) return Promise.resolve();
         waiting('key');

@@ -1,4 +1,4 @@
-#include "windows/utf16.h"
+#include "text/utf16.h"
 
 #include <gtest/gtest.h>
 

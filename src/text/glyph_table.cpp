@@ -1,8 +1,9 @@
-#include "vt/glyph_table.h"
+#include "text/glyph_table.h"
 
 #include <algorithm>
 
 #include "text/code_page.h"
+#include "text/utf8.h"
 
 namespace longdiv {
 namespace {
@@ -20,29 +21,6 @@ bool SafeBytes(std::string_view bytes) {
 }
 
 }  // namespace
-
-std::size_t EncodeUtf8(char32_t cp, char* out) {
-  if (cp < 0x80) {
-    out[0] = static_cast<char>(cp);
-    return 1;
-  }
-  if (cp < 0x800) {
-    out[0] = static_cast<char>(0xC0 | (cp >> 6));
-    out[1] = static_cast<char>(0x80 | (cp & 0x3F));
-    return 2;
-  }
-  if (cp < 0x10000) {
-    out[0] = static_cast<char>(0xE0 | (cp >> 12));
-    out[1] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out[2] = static_cast<char>(0x80 | (cp & 0x3F));
-    return 3;
-  }
-  out[0] = static_cast<char>(0xF0 | (cp >> 18));
-  out[1] = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-  out[2] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-  out[3] = static_cast<char>(0x80 | (cp & 0x3F));
-  return 4;
-}
 
 void GlyphTable::Set(unsigned char byte, std::string_view text) {
   Glyph& g = glyphs_[byte];

@@ -78,7 +78,4 @@ struct InputCharset {
 // C0, DEL and C1: a terminal would act on these instead of showing them.
 constexpr bool IsControl(char32_t cp) { return cp < 0x20 || (cp >= 0x7F && cp < 0xA0); }
 
-// The UTF-8 of a code point into out (4 bytes at least); its size.
-std::size_t EncodeUtf8(char32_t cp, char* out);
-
 }  // namespace longdiv

@@ -1,4 +1,5 @@
-// UTF-8 <-> UTF-16 for the console's text. Pure.
+// UTF-8 <-> UTF-16, as the Windows console and command line take and give
+// text. Pure.
 #pragma once
 
 #include <cstddef>
@@ -6,6 +7,16 @@
 #include <string_view>
 
 namespace longdiv::utf16 {
+
+// The code point of the character at the start of units (not empty) and
+// how many units it takes: a surrogate pair is one character; half of one
+// is none (valid false, one unit).
+struct Decoded {
+  char32_t codePoint = 0;
+  std::size_t size = 1;
+  bool valid = false;
+};
+Decoded Decode(std::span<const wchar_t> units);
 
 // The UTF-16 of the whole UTF-8 characters at the start of utf8, into out
 // (as long as utf8 at least); how many bytes were taken and units written.
