@@ -8,8 +8,6 @@
 namespace longdiv {
 namespace {
 
-bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
-
 bool AllDigits(const ShortText& text, int count) {
   for (int i = 1; i <= count; ++i) {
     if (!IsDigit(text.At(i))) return false;

@@ -6,6 +6,7 @@
 
 #include "steps/story.h"
 #include "text/code_page.h"
+#include "text/conversions.h"
 
 namespace longdiv::steps {
 namespace {
@@ -61,8 +62,6 @@ constexpr ShortText kUnits[] = {
     codepage::Text("billiomod"),  codepage::Text("tízbilliomod"),  codepage::Text("százbilliomod"),
     codepage::Text("billiárdod"), codepage::Text("tízbilliárdod"), codepage::Text("százbilliárdod"),
 };
-
-bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
 
 const ShortText& Unit(int places) {
   constexpr int kLast = static_cast<int>(std::size(kUnits)) - 1;

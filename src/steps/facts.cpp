@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "text/conversions.h"
+
 namespace longdiv::steps {
 
 Facts FactsOf(const WorkedDivision& d) {
@@ -14,8 +16,7 @@ Facts FactsOf(const WorkedDivision& d) {
   const std::vector<DivisionStep>& steps = Steps(d);
   // The last step's character is never used: the division stopped there.
   for (std::size_t i = 0; i + 1 < steps.size(); ++i) {
-    const unsigned char c = steps[i].broughtDown;
-    if (!steps[i].zero && (c < '0' || c > '9')) f.strangeDown = true;
+    if (!steps[i].zero && !IsDigit(steps[i].broughtDown)) f.strangeDown = true;
   }
   return f;
 }
