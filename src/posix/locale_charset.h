@@ -5,6 +5,8 @@
 
 #include <iconv.h>
 
+#include <string>
+
 #include "vt/glyph_table.h"
 #include "vt/key_decoder.h"
 
@@ -13,6 +15,8 @@ namespace longdiv {
 // A codeset as nl_langinfo(CODESET) names it.
 GlyphTable GlyphTableForCodeset(const char* codeset);
 InputCharset InputCharsetForCodeset(const char* codeset);
+// "–" in the codeset, or "-" where it has none that a terminal shows safely.
+std::string DashForCodeset(const char* codeset);
 
 // True for a set other than UTF-8 whose characters may take more than one
 // byte (GB18030, Big5, EUC-JP): the bytes of one byte alone do not say.

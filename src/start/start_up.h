@@ -1,9 +1,10 @@
 // What the start-ups of the terminal program and of the Windows exe share:
 // the command line answered, then the calculator in batch use or on the
-// platform's own screen device.
+// platform's own screen device, or a worksheet.
 #pragma once
 
 #include <span>
+#include <string_view>
 
 #include "cli/byte_stream.h"
 #include "cli/command_line.h"
@@ -25,6 +26,10 @@ struct Platform {
   std::span<const ShortText> usage;  // the help's lines on use there
   bool batch;                        // standard input or output is no screen to draw on
   Device& (*screen)();               // the platform's device, made only where it runs
+  // A worksheet's characters: the locale's at a terminal, else UTF-8; and
+  // the title's dash in them ("-" where they have no "–").
+  const GlyphTable& sheetGlyphs;
+  std::string_view sheetDash;
 };
 
 // The exit code of the command line where it ends the program (--help, a
