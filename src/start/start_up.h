@@ -33,7 +33,8 @@ struct Platform {
 };
 
 // The exit code of the command line where it ends the program (--help, a
-// refused argument); else the calculator runs and this never returns.
+// refused argument, a worksheet written); else the calculator runs and this
+// never returns.
 int Start(std::span<const ShownArgument> arguments, const Platform& platform);
 
 }  // namespace longdiv

@@ -88,7 +88,8 @@ void Band(Writer& out, const std::vector<SheetTask>& tasks, const std::vector<Ke
   std::string row;
   std::size_t tallest = 0;
   for (std::size_t i = first; i < end; ++i) {
-    row.resize((i - first) * kColumnWidth, ' ');
+    // A column's task never fills its 26 characters; a blank at the least.
+    row.resize(std::max((i - first) * kColumnWidth, row.empty() ? 0 : row.size() + 1), ' ');
     row += std::to_string(i + 1) + ") ";
     row += tasks[i].task.division.line.View();
     row += "=";
