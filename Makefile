@@ -87,7 +87,7 @@ $(WEB_MODULES): web/package.json web/package-lock.json
 web-test: web-test-deps web
 	node --test tests/web/steps_data.test.js tests/web/announcer.test.js tests/web/program.test.js tests/web/title.test.js \
 	  tests/web/one_file.test.js tests/web/index_html.test.js tests/web/page.test.js tests/web/share.test.js tests/web/fit.test.js \
-	  tests/web/phone.test.js tests/web/install.test.js tests/web/practice.test.js
+	  tests/web/phone.test.js tests/web/install.test.js tests/web/practice.test.js tests/web/worksheet.test.js
 	LONGDIV_WEB_PAGE=build-web/longdiv.html node --test tests/web/page.test.js tests/web/share.test.js
 
 web-test-deps:

@@ -68,7 +68,7 @@ std::string Tasks(std::size_t first, std::size_t last) {
 }
 
 // Grade 6: the decimal dividends to remainder 0, the whole ones to 2 places.
-std::string WhatToWork(const std::vector<SheetTask>& tasks) {
+std::string SixthGradeWork(const std::vector<SheetTask>& tasks) {
   const std::size_t decimals = static_cast<std::size_t>(std::count_if(
       tasks.begin(), tasks.end(), [](const SheetTask& t) { return t.kind == Kind::Decimal; }));
   std::string text;
@@ -137,12 +137,16 @@ void Entry(Writer& out, std::size_t number, const KeyEntry& entry, bool steps) {
 
 }  // namespace
 
+std::string WhatToWork(int grade, const std::vector<SheetTask>& tasks) {
+  return grade == 6 ? SixthGradeWork(tasks) : std::string(kWithRemainder.View());
+}
+
 std::string SheetText(const SheetHead& head, const std::vector<SheetTask>& tasks,
                       const std::vector<KeyEntry>& entries, bool steps, const Characters& out) {
   Writer text(out);
   TitleLine(text, kSheetTitle, head);
   text.Line(kNameLine.View());
-  text.Line(head.grade == 6 ? WhatToWork(tasks) : std::string(kWithRemainder.View()));
+  text.Line(WhatToWork(head.grade, tasks));
   text.End();
   const std::size_t bands = (tasks.size() + kColumns - 1) / kColumns;
   for (std::size_t band = 0; band < bands; ++band) {

@@ -26,6 +26,10 @@ struct SheetHead {
   std::int32_t number = 0;
 };
 
+// The sheet's third row, what to work out (code page 852): "A maradékot is
+// írd le!", or for grade 6 which tasks to remainder 0 and which to 2 places.
+std::string WhatToWork(int grade, const std::vector<SheetTask>& tasks);
+
 // steps: each key entry's steps in words under it.
 std::string SheetText(const SheetHead& head, const std::vector<SheetTask>& tasks,
                       const std::vector<KeyEntry>& entries, bool steps, const Characters& out);
