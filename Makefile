@@ -87,8 +87,10 @@ $(WEB_MODULES): web/package.json web/package-lock.json
 web-test: web-test-deps web
 	node --test tests/web/steps_data.test.js tests/web/announcer.test.js tests/web/program.test.js tests/web/title.test.js \
 	  tests/web/one_file.test.js tests/web/index_html.test.js tests/web/page.test.js tests/web/share.test.js tests/web/fit.test.js \
-	  tests/web/phone.test.js tests/web/install.test.js tests/web/practice.test.js tests/web/worksheet.test.js
-	LONGDIV_WEB_PAGE=build-web/longdiv.html node --test tests/web/page.test.js tests/web/share.test.js
+	  tests/web/phone.test.js tests/web/install.test.js tests/web/practice.test.js tests/web/worksheet.test.js \
+	  tests/web/worksheet_page.test.js
+	LONGDIV_WEB_PAGE=build-web/longdiv.html node --test tests/web/page.test.js tests/web/share.test.js \
+	  tests/web/worksheet_page.test.js
 
 web-test-deps:
 	@$(MAKE) --no-print-directory test-deps TEST_PACKAGES="$(WEB_PACKAGES) $(WEB_TEST_PACKAGES)"
