@@ -88,7 +88,8 @@ $(WEB_MODULES): web/package.json web/package-lock.json
 # one-file page.
 web-test: web-test-deps web
 	node --test tests/web/*.test.js
-	LONGDIV_WEB_PAGE=build-web/longdiv.html node --test tests/web/page.test.js tests/web/share.test.js
+	LONGDIV_WEB_PAGE=build-web/longdiv.html node --test tests/web/page.test.js tests/web/share.test.js \
+	  tests/web/worksheet_page.test.js
 
 web-test-deps:
 	@$(MAKE) --no-print-directory test-deps TEST_PACKAGES="$(WEB_PACKAGES) $(WEB_TEST_PACKAGES)"

@@ -1,6 +1,7 @@
 #include "cli/command_line.h"
 
 #include "cli/stream_failure.h"
+#include "cli/worksheet_options.h"
 #include "text/code_page.h"
 #include "text/utf8.h"
 
@@ -9,6 +10,7 @@ namespace {
 
 constexpr ShortText kUsageHead[] = {
     codepage::Text("Használat: longdiv [--lepesek | --gyakorlas | --help | --version]"),
+    codepage::Text("           longdiv --feladatlap=G [--sorszam=N] [--db=K] [--lepesek]"),
     codepage::Text("Írásbeli osztás, ahogy kézzel írjuk, 80x25-ös szöveges képernyőn."),
     codepage::Text("Tizedes osztandónál (pl. 12,6:3 vagy 0.75:3) a vessző a hányadosba kerül,"),
     codepage::Text("amikor az osztás odaér, és a tizedesjegyek attól számítanak; más osztandót"),
@@ -19,6 +21,11 @@ constexpr ShortText kUsageTail[] = {
     codepage::Text("számozott mondatokban."),
     codepage::Text("--gyakorlas: gyakorlás a képernyőn: Ön végzi el az osztást, a program minden"),
     codepage::Text("jegyét ellenőrzi (\"u\", \"u2\", \"u3\": véletlen feladat)."),
+    codepage::Text("--feladatlap=G: feladatlap nyomtatáshoz a G. osztálynak (4, 5 vagy 6), utána"),
+    codepage::Text("a megoldókulcs minden lépcsővel és ellenőrzéssel, a szabványos kimenetre;"),
+    codepage::Text("--sorszam=N (1-99999): a lap száma, ugyanaz a szám ugyanazt a lapot adja"),
+    codepage::Text("(alapból véletlen, a lapon olvasható); --db=K (1-30, alapból 12): a feladatok"),
+    codepage::Text("száma; --lepesek: a kulcsban minden feladat lépései is."),
     codepage::Text("A sorokat is üres sor zárja le; ha utána még van beolvasott bemenet, jelzi."),
     codepage::Text("Kilépési kód: 0 rendben, 1 ha volt elutasított vagy kimaradt sor,"),
     codepage::Text("2 hibás kapcsoló, 3 olvasási vagy írási hiba, 255 Ctrl-C."),
@@ -28,6 +35,8 @@ constexpr ShortText kUnknownOption = codepage::Text("longdiv: ismeretlen kapcsol
 constexpr ShortText kOperand = codepage::Text("longdiv: fölösleges argumentum: ");
 constexpr ShortText kNotTogether =
     codepage::Text("longdiv: a --lepesek és a --gyakorlas együtt nem használható: ");
+constexpr ShortText kWorksheetAndPractice =
+    codepage::Text("longdiv: a --feladatlap és a --gyakorlas együtt nem használható: ");
 constexpr ShortText kSeeHelp = codepage::Text(" (lásd: longdiv --help)");
 constexpr int kRefusedExit = 2;
 
@@ -108,9 +117,11 @@ void ShownArgument::AddUtf8(std::string_view utf8) {
 
 int HandleArguments(std::span<const ShownArgument> arguments,
                     std::span<const ShortText> platformUsage, ByteStream& out, ByteStream& err,
-                    const GlyphTable& glyphs, bool& tellSteps, bool& practice) {
+                    const GlyphTable& glyphs, bool& tellSteps, bool& practice,
+                    WorksheetOptions& worksheet) {
   tellSteps = false;
   practice = false;
+  worksheet = {};
   std::size_t end = 0;  // the "--", or the count
   while (end < arguments.size() && !Is(arguments[end], "--")) ++end;
   const std::span<const ShownArgument> options = arguments.first(end);
@@ -119,12 +130,22 @@ int HandleArguments(std::span<const ShownArgument> arguments,
       return Answer(option, platformUsage, out, err, glyphs);
     }
   }
+  ShortText why;
   for (const ShownArgument& option : options) {
-    if (Is(option, "--lepesek") || Is(option, "--gyakorlas")) {
+    const OptionVerdict verdict = TakeWorksheetOption(option.View(), worksheet, why);
+    if (verdict == OptionVerdict::Refused) return Refuse(err, glyphs, why, option);
+    if (verdict == OptionVerdict::NotOurs &&
+        (Is(option, "--lepesek") || Is(option, "--gyakorlas"))) {
       (Is(option, "--lepesek") ? tellSteps : practice) = true;
       if (tellSteps && practice) return Refuse(err, glyphs, kNotTogether, option);
-    } else {
+    } else if (verdict == OptionVerdict::NotOurs) {
       return Refuse(err, glyphs, LooksLikeOption(option) ? kUnknownOption : kOperand, option);
+    }
+    if (practice && worksheet.grade != 0) return Refuse(err, glyphs, kWorksheetAndPractice, option);
+  }
+  for (const ShownArgument& option : options) {
+    if (worksheet.grade == 0 && NeedsWorksheet(option.View(), why)) {
+      return Refuse(err, glyphs, why, option);
     }
   }
   if (end + 1 < arguments.size()) return Refuse(err, glyphs, kOperand, arguments[end + 1]);

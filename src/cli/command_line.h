@@ -1,7 +1,7 @@
 // The command line, the same on every platform: --help and --version, which
 // win wherever they stand before "--", --lepesek (twice is once),
-// --gyakorlas, and nothing else. Its messages are built whole and written at once, so that
-// their lines never interleave with another writer's.
+// --gyakorlas, the worksheet's options, and nothing else. Its messages are built whole and written
+// at once, so that their lines never interleave with another writer's.
 #pragma once
 
 #include <cstddef>
@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "cli/byte_stream.h"
+#include "cli/worksheet_options.h"
 #include "text/bounded_buffer.h"
 #include "text/glyph_table.h"
 #include "text/short_text.h"
@@ -41,9 +42,11 @@ class ShownArgument {
 // lines, on how the program is used there, are the platform's own. The exit code, or -1 where the
 // calculator is to run; tellSteps is set where --lepesek asks for the steps
 // in words after each division's screen, practice where --gyakorlas asks
-// for practice (never both).
+// for practice (never both), worksheet's grade where --feladatlap asks for
+// a worksheet (never with practice).
 int HandleArguments(std::span<const ShownArgument> arguments,
                     std::span<const ShortText> platformUsage, ByteStream& out, ByteStream& err,
-                    const GlyphTable& glyphs, bool& tellSteps, bool& practice);
+                    const GlyphTable& glyphs, bool& tellSteps, bool& practice,
+                    WorksheetOptions& worksheet);
 
 }  // namespace longdiv

@@ -139,6 +139,20 @@ GlyphTable GlyphTableForCodeset(const char* codeset) {
   return GlyphTable::Converted(converter);
 }
 
+std::string DashForCodeset(const char* codeset) {
+  constexpr std::string_view kDash = "\u2013";
+  if (ReadsAsUtf8(codeset)) return std::string(kDash);
+  Iconv iconv(codeset, "UTF-8");
+  std::array<char, GlyphTable::kMaxGlyphBytes> bytes{};
+  const std::size_t size =
+      iconv.ok() ? iconv.Convert(kDash.data(), kDash.size(), bytes.data(), bytes.size()) : 0;
+  // A byte alone in 0x80..0x9F could start a sequence on the terminal, as
+  // the glyph table knows.
+  const auto first = static_cast<unsigned char>(bytes[0]);
+  if (size == 0 || (size == 1 && first >= 0x80 && first < 0xA0)) return "-";
+  return std::string(bytes.data(), size);
+}
+
 InputCharset InputCharsetForCodeset(const char* codeset) {
   InputCharset charset;
   if (ReadsAsUtf8(codeset)) return charset;

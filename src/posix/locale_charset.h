@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "text/glyph_table.h"
 #include "vt/key_decoder.h"
@@ -16,6 +17,8 @@ namespace longdiv {
 // A codeset as nl_langinfo(CODESET) names it.
 GlyphTable GlyphTableForCodeset(const char* codeset);
 InputCharset InputCharsetForCodeset(const char* codeset);
+// "–" in the codeset, or "-" where it has none that a terminal shows safely.
+std::string DashForCodeset(const char* codeset);
 
 // True for a set other than UTF-8 whose characters may take more than one
 // byte (GB18030, Big5, EUC-JP): the bytes of one byte alone do not say.

@@ -8,6 +8,7 @@
 #include "cli/stream_failure.h"
 #include "console/console.h"
 #include "practice/practice.h"
+#include "start/worksheet_output.h"
 #include "text/bounded_buffer.h"
 #include "text/code_page.h"
 
@@ -39,11 +40,14 @@ int RefusePractice(const Platform& platform) {
 int Start(std::span<const ShownArgument> arguments, const Platform& platform) {
   bool tellSteps = false;
   bool practice = false;
+  WorksheetOptions worksheet;
   if (!arguments.empty()) {
     const int code = HandleArguments(arguments, platform.usage, platform.out, platform.err,
-                                     platform.glyphs, tellSteps, practice);
+                                     platform.glyphs, tellSteps, practice, worksheet);
     if (code >= 0) return code;
   }
+  // On standard output wherever it goes, at a terminal too.
+  if (worksheet.grade != 0) return WriteWorksheet(worksheet, tellSteps, platform);
   if (practice) {
     // Practice is worked key by key on the screen: nothing to do with lines.
     if (platform.batch) return RefusePractice(platform);

@@ -1,9 +1,10 @@
 // What the start-ups of the terminal program and of the Windows exe share:
 // the command line answered, then the calculator in batch use or on the
-// platform's own screen device.
+// platform's own screen device, or a worksheet.
 #pragma once
 
 #include <span>
+#include <string_view>
 
 #include "cli/byte_stream.h"
 #include "cli/command_line.h"
@@ -28,10 +29,15 @@ struct Platform {
   // Lines typed at a terminal that echoes, a Ctrl-C too, where its cursor
   // stands: what is said of a Ctrl-C starts on a line of its own.
   bool echoesBreak = false;
+  // A worksheet's characters: the locale's at a terminal, else UTF-8; and
+  // the title's dash in them ("-" where they have no "–").
+  const GlyphTable& sheetGlyphs;
+  std::string_view sheetDash;
 };
 
 // The exit code of the command line where it ends the program (--help, a
-// refused argument); else the calculator runs and this never returns.
+// refused argument, a worksheet written); else the calculator runs and this
+// never returns.
 int Start(std::span<const ShownArgument> arguments, const Platform& platform);
 
 }  // namespace longdiv

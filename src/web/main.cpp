@@ -1,8 +1,10 @@
 // Start-up in a browser: the page has set up its host before the module runs,
-// and starts it with "--gyakorlas" for practice.
+// and starts it with "--gyakorlas" for practice, "--feladatlap=G" for a
+// worksheet.
 #include <emscripten.h>
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -10,8 +12,13 @@
 #include "console/console.h"
 #include "practice/practice.h"
 #include "web/web_device.h"
+#include "web/web_worksheet.h"
 
 int main(int argc, char** argv) {
+  // A worksheet is handed to the page whole: no screen, no keys.
+  if (argc > 1 && std::string_view(argv[1]).starts_with("--feladatlap=")) {
+    longdiv::RunWorksheet(std::span(argv + 1, static_cast<std::size_t>(argc - 1)));
+  }
   static longdiv::WebDevice device;
   longdiv::AttachConsole(device);
   if (argc > 1 && std::string_view(argv[1]) == "--gyakorlas") {

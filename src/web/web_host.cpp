@@ -30,6 +30,9 @@ EM_JS(void, longdiv_host_steps, (const char* bytes, int size), {
 EM_JS(void, longdiv_host_division, (const char* line, int size, int places), {
   Module["host"].division(HEAPU8.slice(line, line + size), places);
 });
+EM_JS(void, longdiv_host_worksheet, (const char* json, int size), {
+  Module["host"].worksheet(HEAPU8.slice(json, json + size));
+});
 
 EM_JS(void, longdiv_host_say, (const char* bytes, int size), {
   Module["host"].say(HEAPU8.slice(bytes, bytes + size));
@@ -70,6 +73,10 @@ void Steps(std::string_view lines) {
 
 void Division(std::string_view line, int places) {
   longdiv_host_division(line.data(), static_cast<int>(line.size()), places);
+}
+
+void Worksheet(std::string_view json) {
+  longdiv_host_worksheet(json.data(), static_cast<int>(json.size()));
 }
 
 void Tone(std::uint16_t hertz) { longdiv_host_tone(hertz); }

@@ -27,6 +27,9 @@ void Steps(std::string_view lines);
 // UTF-8 and the places it was worked to.
 void Division(std::string_view line, int places);
 
+// A worksheet and its key, as JSON in UTF-8 (see RunWorksheet).
+void Worksheet(std::string_view json);
+
 // Words for the screen reader, in UTF-8, said with the screen at the next wait.
 void Say(std::string_view utf8);
 // 0 silences it.

@@ -63,5 +63,7 @@ int wmain(int argc, wchar_t** argv) {
   std::vector<longdiv::ShownArgument> arguments(static_cast<std::size_t>(argc > 1 ? argc - 1 : 0));
   for (std::size_t i = 0; i < arguments.size(); ++i) AddArgument(arguments[i], argv[i + 1]);
   const bool batch = !IsConsole(STD_INPUT_HANDLE) || !IsConsole(STD_OUTPUT_HANDLE);
-  return longdiv::Start(arguments, {in, out, err, glyphs, decoder, kUsage, batch, Console});
+  // Both a pipe and the console take UTF-8 here, which has the title's dash.
+  return longdiv::Start(
+      arguments, {in, out, err, glyphs, decoder, kUsage, batch, Console, false, glyphs, "\u2013"});
 }

@@ -49,6 +49,20 @@ TEST(GlyphTableTest, Utf8AndPlainAsciiGiveUtf8) {
   }
 }
 
+// A worksheet's title dash: the set's own, or a hyphen where it has none or
+// only a byte a terminal could take for a control.
+TEST(DashTest, TheSetsOwnOrAHyphen) {
+  const struct {
+    const char* codeset;
+    std::string dash;
+  } cases[] = {
+      {"UTF-8", "\xE2\x80\x93"}, {"ANSI_X3.4-1968", "\xE2\x80\x93"},
+      {"ISO-8859-2", "-"},       {"CP1250", "-"},  // 0x96 alone is C1
+      {"GB18030", "\xA8\x43"},   {"NO-SUCH-SET", "-"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(DashForCodeset(c.codeset), c.dash) << c.codeset;
+}
+
 TEST(InputCharsetTest, SingleByteSetGivesCodePoints) {
   const InputCharset latin2 = InputCharsetForCodeset("ISO-8859-2");
   EXPECT_FALSE(latin2.utf8);

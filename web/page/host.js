@@ -29,7 +29,8 @@
   // 'key' or a 'pause', steps(list), given each division's steps as it
   // stops ({text, cells: [{column, row}]}) and an empty list once the next
   // key takes the division off the screen, and division({line, places}),
-  // the division those steps are of.
+  // the division those steps are of, and worksheet(sheet), given the sheet
+  // that a module started with --feladatlap made (src/web/web_worksheet.cpp).
   function createHost(hooks) {
     const encoder = new TextEncoder();
     const stepsHook = hooks.steps || function () {};
@@ -94,6 +95,9 @@
       },
       division(bytes, places) {
         divisionHook({ line: new TextDecoder().decode(bytes), places });
+      },
+      worksheet(bytes) {
+        (hooks.worksheet || function () {})(JSON.parse(new TextDecoder().decode(bytes)));
       },
       // Words for the screen reader (UTF-8 bytes), said with the next screen.
       say(bytes) {

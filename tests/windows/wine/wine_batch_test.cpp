@@ -64,6 +64,29 @@ TEST(WineBatchTest, EveryFixtureGivesTheNativeBytes) {
   }
 }
 
+// A worksheet's number gives the same sheet and key, byte for byte, and the
+// same refusals.
+TEST(WineBatchTest, WorksheetsGiveTheNativeBytes) {
+  ASSERT_TRUE(WineRunSetUp());
+  const std::vector<std::vector<std::string>> cases = {
+      {"--feladatlap=5", "--sorszam=4817"},
+      {"--feladatlap=4", "--sorszam=1", "--db=3"},
+      {"--feladatlap=6", "--sorszam=99999", "--db=30", "--lepesek"},
+      {"--db=3"},
+      {"--feladatlap=6", "--gyakorlas"},
+  };
+  for (const std::vector<std::string>& args : cases) {
+    SCOPED_TRACE(args.front());
+    ProgramRun run;
+    run.args = args;
+    const ProgramOutput native = RunNative(run);
+    const ProgramOutput windows = RunUnderWine(run);
+    EXPECT_EQ(windows.out, native.out);
+    EXPECT_EQ(windows.err, native.err);
+    EXPECT_EQ(windows.end, native.end);
+  }
+}
+
 // A Windows pipe can be peeked at: through cmd's own pipe, the input left
 // after an empty line past the first read is found, as natively.
 TEST(WineBatchTest, InputLeftThroughAWindowsPipe) {
