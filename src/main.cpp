@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -69,6 +70,11 @@ bool DumbTerminal() {
   return term != nullptr && std::strcmp(term, "dumb") == 0;
 }
 
+char** Arguments = nullptr;
+
+// A file is named with the argument's bytes as they stand.
+std::string Argument(std::size_t index) { return Arguments[index + 1]; }
+
 longdiv::Device& Terminal() {
   static longdiv::TerminalDevice terminal;
   return terminal;
@@ -78,6 +84,7 @@ longdiv::Device& Terminal() {
 
 int main(int argc, char** argv) {
   std::setlocale(LC_ALL, "");
+  Arguments = argv;
   static longdiv::FdStream in{STDIN_FILENO, longdiv::kStdinName};
   static longdiv::FdStream out{STDOUT_FILENO, longdiv::kStdoutName};
   static longdiv::FdStream err{STDERR_FILENO, longdiv::kStderrName};
@@ -87,5 +94,5 @@ int main(int argc, char** argv) {
   // Typed at a terminal, Ctrl-C is Ctrl-Break in batch use too.
   if (batch && isatty(STDIN_FILENO) != 0) in.BreakOnInterrupt();
   return longdiv::Start(ShownArguments(argc, argv),
-                        {in, out, err, glyphs, decoder, kUsage, batch, Terminal});
+                        {in, out, err, glyphs, decoder, kUsage, batch, Terminal, Argument});
 }

@@ -19,7 +19,9 @@ constexpr ShortText kUsageTail[] = {
     codepage::Text("--lepesek: szöveges kimenetnél minden osztás képe után a lépései is,"),
     codepage::Text("számozott mondatokban."),
     codepage::Text("--gyakorlas: gyakorlás a képernyőn: Ön végzi el az osztást, a program minden"),
-    codepage::Text("jegyét ellenőrzi (\"u\", \"u2\", \"u3\": véletlen feladat)."),
+    codepage::Text(
+        "jegyét ellenőrzi (\"u\": a következő feladat, \"u1\"-\"u4\": választott szint)."),
+    codepage::Text("--naplo=FÁJL: a --gyakorlas mellett a tanuló naplója ebben a fájlban."),
     codepage::Text("A sorokat is üres sor zárja le; ha utána még van beolvasott bemenet, jelzi."),
     codepage::Text("Kilépési kód: 0 rendben, 1 ha volt elutasított vagy kimaradt sor,"),
     codepage::Text("2 hibás kapcsoló, 3 olvasási vagy írási hiba, 255 Ctrl-C."),
@@ -29,6 +31,10 @@ constexpr ShortText kUnknownOption = codepage::Text("longdiv: ismeretlen kapcsol
 constexpr ShortText kOperand = codepage::Text("longdiv: fölösleges argumentum: ");
 constexpr ShortText kNotTogether =
     codepage::Text("longdiv: a --lepesek és a --gyakorlas együtt nem használható: ");
+constexpr ShortText kJournalAlone =
+    codepage::Text("longdiv: a --naplo csak a --gyakorlas mellett használható: ");
+constexpr ShortText kJournalEmpty = codepage::Text("longdiv: a --naplo= után fájlnév kell: ");
+constexpr ShortText kJournalTwice = codepage::Text("longdiv: a --naplo csak egyszer adható meg: ");
 constexpr ShortText kSeeHelp = codepage::Text(" (lásd: longdiv --help)");
 constexpr int kRefusedExit = 2;
 
@@ -147,9 +153,11 @@ void ShownArgument::AddUtf8(std::string_view utf8) {
 
 int HandleArguments(std::span<const ShownArgument> arguments,
                     std::span<const ShortText> platformUsage, ByteStream& out, ByteStream& err,
-                    const GlyphTable& glyphs, bool& tellSteps, bool& practice) {
+                    const GlyphTable& glyphs, bool& tellSteps, bool& practice,
+                    std::size_t& journal) {
   tellSteps = false;
   practice = false;
+  journal = 0;
   std::size_t end = 0;  // the "--", or the count
   while (end < arguments.size() && !Is(arguments[end], "--")) ++end;
   const std::span<const ShownArgument> options = arguments.first(end);
@@ -158,15 +166,21 @@ int HandleArguments(std::span<const ShownArgument> arguments,
       return Answer(option, platformUsage, out, err, glyphs);
     }
   }
-  for (const ShownArgument& option : options) {
+  for (std::size_t i = 0; i < options.size(); ++i) {
+    const ShownArgument& option = options[i];
     if (Is(option, "--lepesek") || Is(option, "--gyakorlas")) {
       (Is(option, "--lepesek") ? tellSteps : practice) = true;
       if (tellSteps && practice) return Refuse(err, glyphs, kNotTogether, option);
+    } else if (option.View().starts_with(kJournalOption)) {
+      if (journal != 0) return Refuse(err, glyphs, kJournalTwice, option);
+      if (option.View() == kJournalOption) return Refuse(err, glyphs, kJournalEmpty, option);
+      journal = i + 1;
     } else {
       return Refuse(err, glyphs, LooksLikeOption(option) ? kUnknownOption : kOperand, option);
     }
   }
   if (end + 1 < arguments.size()) return Refuse(err, glyphs, kOperand, arguments[end + 1]);
+  if (journal != 0 && !practice) return Refuse(err, glyphs, kJournalAlone, arguments[journal - 1]);
   return -1;
 }
 

@@ -1,7 +1,7 @@
 // The command line, the same on every platform: --help and --version, which
 // win wherever they stand before "--", --lepesek (twice is once),
-// --gyakorlas, and nothing else. Its messages are built whole and written at once, so that
-// their lines never interleave with another writer's.
+// --gyakorlas with its --naplo=FILE, and nothing else. Its messages are built whole and written at
+// once, so that their lines never interleave with another writer's.
 #pragma once
 
 #include <cstddef>
@@ -41,9 +41,14 @@ class ShownArgument {
 // lines, on how the program is used there, are the platform's own. The exit code, or -1 where the
 // calculator is to run; tellSteps is set where --lepesek asks for the steps
 // in words after each division's screen, practice where --gyakorlas asks
-// for practice (never both).
+// for practice (never both); journal is the number, from 1, of the
+// argument --naplo=FILE that names practice's record, else 0.
 int HandleArguments(std::span<const ShownArgument> arguments,
                     std::span<const ShortText> platformUsage, ByteStream& out, ByteStream& err,
-                    const GlyphTable& glyphs, bool& tellSteps, bool& practice);
+                    const GlyphTable& glyphs, bool& tellSteps, bool& practice,
+                    std::size_t& journal);
+
+// The option that names practice's record, its FILE after it.
+inline constexpr std::string_view kJournalOption = "--naplo=";
 
 }  // namespace longdiv

@@ -3,7 +3,9 @@
 // platform's own screen device.
 #pragma once
 
+#include <cstddef>
 #include <span>
+#include <string>
 
 #include "cli/byte_stream.h"
 #include "cli/command_line.h"
@@ -25,6 +27,9 @@ struct Platform {
   std::span<const ShortText> usage;  // the help's lines on use there
   bool batch;                        // standard input or output is no screen to draw on
   Device& (*screen)();               // the platform's device, made only where it runs
+  // The argument numbered from 0 as the system names files with it (UTF-8
+  // on Windows), for the file of --naplo.
+  std::string (*argument)(std::size_t index);
 };
 
 // The exit code of the command line where it ends the program (--help, a

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "cli/command_line.h"
@@ -51,6 +52,23 @@ bool IsConsole(DWORD which) {
   return GetConsoleMode(GetStdHandle(which), &mode) != FALSE;
 }
 
+wchar_t** Arguments = nullptr;
+
+// As UTF-8, in which the record's file operations take their paths.
+std::string Argument(std::size_t index) {
+  std::string utf8;
+  for (const wchar_t* p = Arguments[index + 1]; *p != L'\0'; ++p) {
+    char32_t c = static_cast<char32_t>(*p);
+    if (IsHighSurrogate(p[0]) && IsLowSurrogate(p[1])) {
+      c = 0x10000 + ((c - 0xD800) << 10) + (static_cast<char32_t>(p[1]) - 0xDC00);
+      ++p;
+    }
+    std::array<char, 4> bytes{};
+    utf8.append(bytes.data(), longdiv::EncodeUtf8(c, bytes.data()));
+  }
+  return utf8;
+}
+
 longdiv::Device& Console() {
   static longdiv::WindowsConsoleDevice console;
   return console;
@@ -65,8 +83,10 @@ int wmain(int argc, wchar_t** argv) {
   static longdiv::HandleStream err{GetStdHandle(STD_ERROR_HANDLE), longdiv::kStderrName};
   static const longdiv::GlyphTable glyphs = longdiv::GlyphTable::Utf8();
   static const longdiv::KeyDecoder decoder;
+  Arguments = argv;
   std::vector<longdiv::ShownArgument> arguments(static_cast<std::size_t>(argc > 1 ? argc - 1 : 0));
   for (std::size_t i = 0; i < arguments.size(); ++i) AddArgument(arguments[i], argv[i + 1]);
   const bool batch = !IsConsole(STD_INPUT_HANDLE) || !IsConsole(STD_OUTPUT_HANDLE);
-  return longdiv::Start(arguments, {in, out, err, glyphs, decoder, kUsage, batch, Console});
+  return longdiv::Start(arguments,
+                        {in, out, err, glyphs, decoder, kUsage, batch, Console, Argument});
 }

@@ -16,7 +16,7 @@ TEST(TerminalPracticeTest, ATaskWorkedWithMissesThenAnEmptyLineEnds) {
   options.args = {"--gyakorlas"};
   auto terminal = StartLongdiv(options);
   ASSERT_TRUE(terminal->WaitForText(1, 4, "Feladat>>", kTitleTimeout)) << terminal->Dump();
-  EXPECT_EQ(terminal->Row(1), "Gyakorlás: Ön végzi el az osztást, a program ellenőrzi.");
+  EXPECT_EQ(terminal->Row(1), "Gyakorlás: te végzed el az osztást, a program ellenőrzi.");
   ASSERT_TRUE(terminal->Type("7452:23\r"));
   ASSERT_TRUE(terminal->WaitForText(1, 23, "Írja be a hányados", kReactTimeout))
       << terminal->Dump();
