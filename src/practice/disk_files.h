@@ -8,7 +8,7 @@
 
 namespace longdiv::practice {
 
-class DiskFiles final : public JournalFiles {
+class DiskFiles : public JournalFiles {
  public:
   FileFailure Read(const std::string& path, std::string& text, bool& found) override;
   bool Exists(const std::string& path) override;
