@@ -169,7 +169,6 @@ Task Prompt::Ask(int& level) {
   for (;;) {
     Write();
     s.InputLine = ReadLine();
-    PlacesNowText = ShortText{};
     if (s.InputLine.Empty()) ExitProgram(0);
     const Choice choice = ChoiceOf(s.InputLine);
     std::optional<Task> task;

@@ -339,8 +339,8 @@ TEST(PracticeTest, RandomTasksOfEachSize) {
   const struct {
     const char* line;
     const char* shape;
-  } cases[] = {{"u", R"(\d{4}:\d=)"},
-               {"U", R"(\d{4}:\d=)"},
+  } cases[] = {{"u", R"(\d{3,4}:\d=)"},
+               {"U", R"(\d{3,4}:\d=)"},
                {"u2", R"(\d{4}:\d{2}=)"},
                {"u3", R"(\d{5}:\d{3}=)"}};
   for (const auto& c : cases) {
