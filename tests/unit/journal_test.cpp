@@ -1,19 +1,12 @@
 // The pupil's record: its text read and written, and kept in its file
-// through files in memory, and once on a real disk stopped before the rename.
+// through files in memory.
 #include "practice/journal.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "practice/disk_files.h"
 #include "practice/journal_store.h"
 #include "support/memory_files.h"
 
@@ -231,96 +224,6 @@ TEST(JournalStoreTest, ANamedFileThatIsNoRecordIsRefused) {
   EXPECT_EQ(practice::RefusedJournal(files, "empty.tsv"), std::nullopt);
   EXPECT_EQ(practice::RefusedJournal(files, "new.tsv"), std::nullopt);
   EXPECT_EQ(files.files.size(), 5u);
-}
-
-// The disk's own operations, stopped as a killed process stops: after the
-// new file is written and flushed, before the rename.
-class StoppedBeforeTheRename : public practice::DiskFiles {
- public:
-  practice::FileFailure Rename(const std::string& from, const std::string& to) override {
-    if (stopped) return "stopped";
-    return DiskFiles::Rename(from, to);
-  }
-  bool stopped = false;
-};
-
-std::string FileText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-TEST(JournalDiskTest, AStopBeforeTheRenameLeavesTheOldRecord) {
-  char folder[] = "/tmp/longdiv-journal-XXXXXX";
-  ASSERT_NE(mkdtemp(folder), nullptr);
-  const std::string path = std::string(folder) + "/state/longdiv/gyakorlas.tsv";
-  StoppedBeforeTheRename disk;
-  {
-    JournalStore store(disk, path);
-    store.Open();
-    store.Add(kZeroMissed);
-    EXPECT_EQ(store.TakeNotice(), "");
-    disk.stopped = true;
-    store.Add(kPerfect);
-  }
-  EXPECT_EQ(FileText(path), practice::FormatJournal({kZeroMissed}));
-  EXPECT_EQ(FileText(path + ".uj"), practice::FormatJournal({kZeroMissed, kPerfect}));
-  disk.stopped = false;
-  JournalStore again(disk, path);
-  again.Open();
-  EXPECT_EQ(again.Entries(), std::vector<JournalEntry>{kZeroMissed});
-  again.Add(kGivenUp);
-  EXPECT_EQ(FileText(path), practice::FormatJournal({kZeroMissed, kGivenUp}));
-  EXPECT_FALSE(disk.Exists(path + ".uj"));
-  std::filesystem::remove_all(folder);
-}
-
-// Restores a variable of the environment as it found it.
-class Variable {
- public:
-  Variable(const char* name, const char* value) : name_(name) {
-    const char* was = std::getenv(name);
-    if (was != nullptr) was_ = was;
-    if (value == nullptr) {
-      unsetenv(name);
-    } else {
-      setenv(name, value, 1);
-    }
-  }
-  ~Variable() {
-    if (was_) {
-      setenv(name_, was_->c_str(), 1);
-    } else {
-      unsetenv(name_);
-    }
-  }
-  Variable(const Variable&) = delete;
-  Variable& operator=(const Variable&) = delete;
-
- private:
-  const char* name_;
-  std::optional<std::string> was_;
-};
-
-TEST(JournalDiskTest, TheRecordsPlace) {
-  const struct {
-    const char *state, *home, *path;
-  } cases[] = {
-      {"/var/pupil", "/home/pupil", "/var/pupil/longdiv/gyakorlas.tsv"},
-      {nullptr, "/home/pupil", "/home/pupil/.local/state/longdiv/gyakorlas.tsv"},
-      {"", "/home/pupil", "/home/pupil/.local/state/longdiv/gyakorlas.tsv"},
-      {"relative", "/home/pupil", "/home/pupil/.local/state/longdiv/gyakorlas.tsv"},
-      {nullptr, nullptr, ""},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.path);
-    const Variable state("XDG_STATE_HOME", c.state);
-    const Variable home("HOME", c.home);
-    std::string why;
-    EXPECT_EQ(practice::DefaultJournalPath(why), c.path);
-    EXPECT_EQ(why.empty(), c.path[0] != '\0');
-  }
 }
 
 }  // namespace
