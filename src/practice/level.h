@@ -23,6 +23,11 @@ struct TaskKinds {
   bool up = false;     // a first estimate to be corrected up
   bool comma = false;  // a comma in the quotient
   bool Any() const { return zero || down || up || comma; }
+  // How many of the kinds wanted this one holds.
+  int CountOf(const TaskKinds& wanted) const {
+    return (zero && wanted.zero) + (down && wanted.down) + (up && wanted.up) +
+           (comma && wanted.comma);
+  }
   // Every kind wanted is in this one.
   bool Holds(const TaskKinds& wanted) const {
     return (zero || !wanted.zero) && (down || !wanted.down) && (up || !wanted.up) &&

@@ -73,11 +73,21 @@ ShortText NextTask(const std::vector<JournalEntry>& entries, int level, unsigned
                    const KindsOfLine& kindsOf) {
   RandomTasks random(JournalSeed(entries));
   const TaskKinds wanted = WantedKinds(entries, level);
+  // Where no task holds every kind wanted, the one that holds the most.
+  std::optional<ShortText> best;
+  int bestCount = -1;
   for (int tries = 0; tries < kMostTries; ++tries) {
     const ShortText line = LevelTask(random, level, sign);
     const std::optional<TaskKinds> kinds = kindsOf(line);
-    if (kinds && kinds->Holds(wanted)) return line;
+    if (!kinds) continue;
+    if (kinds->Holds(wanted)) return line;
+    const int count = kinds->CountOf(wanted);
+    if (count > bestCount) {
+      best = line;
+      bestCount = count;
+    }
   }
+  if (best) return *best;
   ShortText line = LevelTask(random, level, sign);
   for (int tries = 0; tries < kMostFallbackTries && !kindsOf(line); ++tries) {
     line = LevelTask(random, level, sign);

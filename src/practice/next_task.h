@@ -35,7 +35,7 @@ std::uint64_t JournalSeed(const std::vector<JournalEntry>& entries);
 using KindsOfLine = std::function<std::optional<TaskKinds>(const ShortText& line)>;
 
 // The line of the next task at level, holding the wanted kinds where
-// 10,000 draws find one, else any that can be practised.
+// 10,000 draws find one, else the one drawn first of those holding the most.
 ShortText NextTask(const std::vector<JournalEntry>& entries, int level, unsigned char sign,
                    const KindsOfLine& kindsOf);
 

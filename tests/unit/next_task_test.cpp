@@ -255,16 +255,36 @@ TEST(NextTaskTest, MissedKindsComeBack) {
   }
 }
 
-TEST(NextTaskTest, NothingToFindGivesAnyTaskOfTheLevel) {
-  int tries = 0;
-  const ShortText line = practice::NextTask(
-      {{"2027-01-03T10:15:00", "4806:6", 0, 6, 5, 0, {{2, MissKind::ZeroLeftOut}}, false}}, 1, ':',
-      [&](const ShortText&) {
-        ++tries;
-        return std::optional<TaskKinds>(TaskKinds{});
-      });
-  EXPECT_EQ(tries, 10001);
-  EXPECT_TRUE(std::regex_match(std::string(line.View()), std::regex(R"(\d{3,4}:\d)")));
+// Where no task holds every kind wanted, the first of those holding the most.
+TEST(NextTaskTest, NothingToFindGivesTheNearestTaskOfTheLevel) {
+  const std::vector<JournalEntry> entries = {{"2027-01-03T10:15:00",
+                                              "60:21",
+                                              0,
+                                              6,
+                                              4,
+                                              0,
+                                              {{2, MissKind::ZeroLeftOut}, {3, MissKind::TooBig}},
+                                              false}};
+  practice::RandomTasks random(practice::JournalSeed(entries));
+  std::vector<std::string> drawn;
+  for (int i = 0; i < 10000; ++i) drawn.emplace_back(practice::LevelTask(random, 2, ':').View());
+  const struct {
+    const char* name;
+    int zeroFrom;  // the first candidate with a 0 in the quotient, -1 none
+    std::size_t chosen;
+  } cases[] = {{"none holds any", -1, 0}, {"one holds one", 5000, 5000}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    int tries = 0;
+    const ShortText line = practice::NextTask(entries, 2, ':', [&](const ShortText&) {
+      TaskKinds kinds;
+      kinds.zero = c.zeroFrom >= 0 && tries >= c.zeroFrom;
+      ++tries;
+      return std::optional<TaskKinds>(kinds);
+    });
+    EXPECT_EQ(tries, 10000);
+    EXPECT_EQ(std::string(line.View()), drawn[c.chosen]);
+  }
 }
 
 }  // namespace
