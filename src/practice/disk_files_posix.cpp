@@ -74,6 +74,10 @@ FileFailure DiskFiles::Read(const std::string& path, std::string& text, bool& fo
     }
     if (got == 0) break;
     text.append(buffer, static_cast<std::size_t>(got));
+    if (text.size() > kMostJournalBytes) {
+      close(fd);
+      return kTooBig;
+    }
   }
   close(fd);
   return std::nullopt;

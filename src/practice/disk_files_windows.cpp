@@ -78,6 +78,7 @@ FileFailure DiskFiles::Read(const std::string& path, std::string& text, bool& fo
     if (ReadFile(file.get(), buffer, sizeof buffer, &got, nullptr) == FALSE) return Failed();
     if (got == 0) return std::nullopt;
     text.append(buffer, got);
+    if (text.size() > kMostJournalBytes) return kTooBig;
   }
 }
 

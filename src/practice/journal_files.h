@@ -2,6 +2,7 @@
 // disk's on each platform, a map in memory for the page and the tests.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +11,11 @@ namespace longdiv::practice {
 
 // Why an operation failed, in Hungarian (UTF-8); none where it went well.
 using FileFailure = std::optional<std::string>;
+
+// Far more than a record of its last tasks takes: a bigger file is read no
+// further, as no record.
+inline constexpr std::size_t kMostJournalBytes = std::size_t{16} << 20;
+inline constexpr const char* kTooBig = "túl nagy egy naplónak";
 
 class JournalFiles {
  public:

@@ -94,6 +94,19 @@ TEST(JournalDiskTest, AStopBeforeTheRenameLeavesTheOldRecord) {
   EXPECT_FALSE(disk.Exists(path + ".uj"));
 }
 
+// A file named for the record that is far bigger than one is not read whole.
+TEST(JournalDiskTest, AHugeFileIsNoRecord) {
+  const TempFolder folder;
+  const std::string path = (folder.Path() / "film.mkv").string();
+  {
+    std::ofstream out(path, std::ios::binary);
+    out << practice::FormatJournal({kFirst});
+    out << std::string(practice::kMostJournalBytes, 'x');
+  }
+  practice::DiskFiles disk;
+  EXPECT_EQ(practice::RefusedJournal(disk, path), practice::kTooBig);
+}
+
 #ifdef _WIN32
 TEST(JournalDiskTest, TheRecordsPlace) {
   wchar_t was[1024] = {};
