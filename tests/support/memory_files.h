@@ -1,5 +1,5 @@
 // The record's file operations on files in memory, with the faults a disk
-// has: a folder that cannot be written, a stop after the new file's write.
+// has: a folder that cannot be written, a file that cannot be read.
 #pragma once
 
 #include <map>
@@ -16,14 +16,16 @@ class MemoryFiles : public practice::JournalFiles {
   std::set<std::string> folders;
   // Where set, every write and rename fails with this reason.
   practice::FileFailure unwritable;
+  // Where set, every read of a file that is there fails with this reason.
+  practice::FileFailure unreadable;
   int writes = 0;
   int renames = 0;
 
   practice::FileFailure Read(const std::string& path, std::string& text, bool& found) override {
     const auto at = files.find(path);
     found = at != files.end();
-    text = found ? at->second : std::string();
-    return std::nullopt;
+    text = found && !unreadable ? at->second : std::string();
+    return found ? unreadable : std::nullopt;
   }
   bool Exists(const std::string& path) override { return files.contains(path); }
   practice::FileFailure MakeFolders(const std::string& folder) override {

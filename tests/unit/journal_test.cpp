@@ -208,6 +208,22 @@ TEST(JournalStoreTest, AnUnwritableFolderIsToldOnce) {
   EXPECT_EQ(unplaced.Entries().size(), 1u);
 }
 
+// What cannot be read cannot be known to be safe to write over: kept as it
+// is, practice going on in memory.
+TEST(JournalStoreTest, ARecordThatCannotBeReadIsNeverWrittenOver) {
+  StoreRun run;
+  run.files.files[kPath] = practice::FormatJournal({kPerfect});
+  run.files.unreadable = "nincs hozzá jogom";
+  JournalStore store = run.Opened();
+  EXPECT_EQ(store.TakeNotice(), "A naplót nem tudom olvasni: nincs hozzá jogom.");
+  store.Add(kZeroMissed);
+  EXPECT_EQ(store.TakeNotice(), "");
+  EXPECT_EQ(store.Entries(), std::vector<JournalEntry>{kZeroMissed});
+  EXPECT_EQ(run.files.writes, 0);
+  EXPECT_EQ(run.files.files.at(kPath), practice::FormatJournal({kPerfect}));
+  EXPECT_EQ(practice::RefusedJournal(run.files, kPath), "nincs hozzá jogom");
+}
+
 TEST(JournalStoreTest, ANamedFileThatIsNoRecordIsRefused) {
   MemoryFiles files;
   files.files["notes.txt"] = "vasarolni: kenyer\n";
