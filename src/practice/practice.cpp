@@ -102,7 +102,8 @@ void Prompt::Write() {
   if (refused_) WriteRowAt(kRefusedRow, RefusedText());
   MoveCursor(1, 4);
   WriteBytes(PracticePromptRow(4, DivisionSign));
-  PlacesNowText = ShortText(PlacesNowRow(placesChosen_ ? DecimalPlaces : 0));
+  // The dialog says what row 7 says.
+  PlacesNowText = ShortText(PlacesNowRow(Stop()));
 }
 
 void Prompt::ShowJournal() const {

@@ -266,6 +266,9 @@ TEST(PracticeRecordTest, ThePlacesDialogSaysWherePracticeStops) {
   EXPECT_EQ(now.Row(2), Cp852("Jelenleg a maradékig számolunk!"));
   const RecordRun chosen({"t\r4\rt\r"});
   EXPECT_EQ(chosen.Row(2), Cp852("Jelenleg 4 tizedesjegyig számolunk!"));
+  // At level 4 the next task from "u" stops at 2 places.
+  const RecordRun levelFour({"t\r"}, {Entry(4)});
+  EXPECT_EQ(levelFour.Row(2), Cp852("Jelenleg 2 tizedesjegyig számolunk!"));
   // The calculator's own dialog is as it was.
   testing::CalcRun calculator;
   calculator.device.QueueText("t\r");
