@@ -80,6 +80,11 @@ bool EchoesBreak() {
          (settings.c_lflag & ECHO) != 0;
 }
 
+char** Arguments = nullptr;
+
+// A file is named with the argument's bytes as they stand.
+std::string Argument(std::size_t index) { return Arguments[index + 1]; }
+
 longdiv::Device& Terminal() {
   static longdiv::TerminalDevice terminal;
   return terminal;
@@ -89,6 +94,7 @@ longdiv::Device& Terminal() {
 
 int main(int argc, char** argv) {
   std::setlocale(LC_ALL, "");
+  Arguments = argv;
   static longdiv::FdStream in{STDIN_FILENO, longdiv::kStdinName};
   static longdiv::FdStream out{STDOUT_FILENO, longdiv::kStdoutName};
   static longdiv::FdStream err{STDERR_FILENO, longdiv::kStderrName};
@@ -104,5 +110,5 @@ int main(int argc, char** argv) {
   if (batch && isatty(STDIN_FILENO) != 0) in.BreakOnInterrupt();
   return longdiv::Start(ShownArguments(argc, argv),
                         {in, out, err, glyphs, decoder, kUsage, batch, Terminal,
-                         batch && EchoesBreak(), outTerminal ? glyphs : utf8, dash});
+                         batch && EchoesBreak(), outTerminal ? glyphs : utf8, dash, Argument});
 }

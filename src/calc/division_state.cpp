@@ -14,12 +14,14 @@ void ResetDivisionState() {
   s = DivisionStateRecord{};
   s.QuotientDigit = keptDigit;
   DecimalPlaces = kMostDecimalPlaces;
+  PlacesNowText = ShortText{};
 }
 
 void ResetToStart() {
   DivisionState = DivisionStateRecord{};
   DivisionSign = kStartDivisionSign;
   DecimalPlaces = kMostDecimalPlaces;
+  PlacesNowText = ShortText{};
 }
 
 std::int32_t WholeOfText(const ShortText& text) {

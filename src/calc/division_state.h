@@ -37,8 +37,12 @@ inline constexpr unsigned char kStartDivisionSign = ':';
 // Settings: the sign lasts for the run, the places for the next division only.
 inline unsigned char DivisionSign = kStartDivisionSign;
 inline std::int16_t DecimalPlaces = kMostDecimalPlaces;
+// The places dialog's second row where practice sets one, as practice counts
+// places; empty: the calculator's own.
+inline ShortText PlacesNowText;
 
-// Clears the working state (QuotientDigit excepted) and sets the places back to 15.
+// Clears the working state (QuotientDigit excepted) and sets the places back to 15
+// and the places dialog's row back to the calculator's.
 void ResetDivisionState();
 
 // The state and both settings as at start-up, for a program started afresh.

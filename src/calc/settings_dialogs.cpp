@@ -33,9 +33,13 @@ void AskDecimalPlaces() {
     ClearScreen();
     WriteText(kPlacesQuestion);
     NewLine();
-    WriteText(kPlacesNowHead);
-    WriteWhole(DecimalPlaces);
-    WriteText(kPlacesNowTail);
+    if (PlacesNowText.Empty()) {
+      WriteText(kPlacesNowHead);
+      WriteWhole(DecimalPlaces);
+      WriteText(kPlacesNowTail);
+    } else {
+      WriteText(PlacesNowText);
+    }
     NewLine();
     WriteText(kPlacesInput);
     s.InputLine = ReadLine();

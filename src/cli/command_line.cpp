@@ -20,7 +20,9 @@ constexpr ShortText kUsageTail[] = {
     codepage::Text("--lepesek: szöveges kimenetnél minden osztás képe után a lépései is,"),
     codepage::Text("számozott mondatokban."),
     codepage::Text("--gyakorlas: gyakorlás a képernyőn: Ön végzi el az osztást, a program minden"),
-    codepage::Text("jegyét ellenőrzi (\"u\", \"u2\", \"u3\": véletlen feladat)."),
+    codepage::Text(
+        "jegyét ellenőrzi (\"u\": a következő feladat, \"u1\"-\"u4\": választott szint)."),
+    codepage::Text("--naplo=FÁJL: a --gyakorlas mellett a tanuló naplója ebben a fájlban."),
     codepage::Text("--feladatlap=G: feladatlap nyomtatáshoz a G. osztálynak (4, 5 vagy 6), utána"),
     codepage::Text("a megoldókulcs minden lépcsővel és ellenőrzéssel, a szabványos kimenetre;"),
     codepage::Text("--sorszam=N (1-99999): a lap száma, ugyanaz a szám ugyanazt a lapot adja"),
@@ -37,6 +39,10 @@ constexpr ShortText kNotTogether =
     codepage::Text("longdiv: a --lepesek és a --gyakorlas együtt nem használható: ");
 constexpr ShortText kWorksheetAndPractice =
     codepage::Text("longdiv: a --feladatlap és a --gyakorlas együtt nem használható: ");
+constexpr ShortText kJournalAlone =
+    codepage::Text("longdiv: a --naplo csak a --gyakorlas mellett használható: ");
+constexpr ShortText kJournalEmpty = codepage::Text("longdiv: a --naplo= után fájlnév kell: ");
+constexpr ShortText kJournalTwice = codepage::Text("longdiv: a --naplo csak egyszer adható meg: ");
 constexpr ShortText kSeeHelp = codepage::Text(" (lásd: longdiv --help)");
 constexpr int kRefusedExit = 2;
 
@@ -118,10 +124,11 @@ void ShownArgument::AddUtf8(std::string_view utf8) {
 int HandleArguments(std::span<const ShownArgument> arguments,
                     std::span<const ShortText> platformUsage, ByteStream& out, ByteStream& err,
                     const GlyphTable& glyphs, bool& tellSteps, bool& practice,
-                    WorksheetOptions& worksheet) {
+                    WorksheetOptions& worksheet, std::size_t& journal) {
   tellSteps = false;
   practice = false;
   worksheet = {};
+  journal = 0;
   std::size_t end = 0;  // the "--", or the count
   while (end < arguments.size() && !Is(arguments[end], "--")) ++end;
   const std::span<const ShownArgument> options = arguments.first(end);
@@ -131,14 +138,20 @@ int HandleArguments(std::span<const ShownArgument> arguments,
     }
   }
   ShortText why;
-  for (const ShownArgument& option : options) {
+  for (std::size_t i = 0; i < options.size(); ++i) {
+    const ShownArgument& option = options[i];
     const OptionVerdict verdict = TakeWorksheetOption(option.View(), worksheet, why);
     if (verdict == OptionVerdict::Refused) return Refuse(err, glyphs, why, option);
-    if (verdict == OptionVerdict::NotOurs &&
-        (Is(option, "--lepesek") || Is(option, "--gyakorlas"))) {
+    if (verdict != OptionVerdict::NotOurs) {
+      // A worksheet's option, taken.
+    } else if (Is(option, "--lepesek") || Is(option, "--gyakorlas")) {
       (Is(option, "--lepesek") ? tellSteps : practice) = true;
       if (tellSteps && practice) return Refuse(err, glyphs, kNotTogether, option);
-    } else if (verdict == OptionVerdict::NotOurs) {
+    } else if (option.View().starts_with(kJournalOption)) {
+      if (journal != 0) return Refuse(err, glyphs, kJournalTwice, option);
+      if (option.View() == kJournalOption) return Refuse(err, glyphs, kJournalEmpty, option);
+      journal = i + 1;
+    } else {
       return Refuse(err, glyphs, LooksLikeOption(option) ? kUnknownOption : kOperand, option);
     }
     if (practice && worksheet.grade != 0) return Refuse(err, glyphs, kWorksheetAndPractice, option);
@@ -149,6 +162,7 @@ int HandleArguments(std::span<const ShownArgument> arguments,
     }
   }
   if (end + 1 < arguments.size()) return Refuse(err, glyphs, kOperand, arguments[end + 1]);
+  if (journal != 0 && !practice) return Refuse(err, glyphs, kJournalAlone, arguments[journal - 1]);
   return -1;
 }
 

@@ -1,7 +1,7 @@
 // The command line, the same on every platform: --help and --version, which
 // win wherever they stand before "--", --lepesek (twice is once),
-// --gyakorlas, the worksheet's options, and nothing else. Its messages are built whole and written
-// at once, so that their lines never interleave with another writer's.
+// --gyakorlas with its --naplo=FILE, the worksheet's options, and nothing else. Its messages are
+// built whole and written at once, so that their lines never interleave with another writer's.
 #pragma once
 
 #include <cstddef>
@@ -43,10 +43,14 @@ class ShownArgument {
 // calculator is to run; tellSteps is set where --lepesek asks for the steps
 // in words after each division's screen, practice where --gyakorlas asks
 // for practice (never both), worksheet's grade where --feladatlap asks for
-// a worksheet (never with practice).
+// a worksheet (never with practice); journal is the number, from 1, of the
+// argument --naplo=FILE that names practice's record, else 0.
 int HandleArguments(std::span<const ShownArgument> arguments,
                     std::span<const ShortText> platformUsage, ByteStream& out, ByteStream& err,
                     const GlyphTable& glyphs, bool& tellSteps, bool& practice,
-                    WorksheetOptions& worksheet);
+                    WorksheetOptions& worksheet, std::size_t& journal);
+
+// The option that names practice's record, its FILE after it.
+inline constexpr std::string_view kJournalOption = "--naplo=";
 
 }  // namespace longdiv

@@ -5,13 +5,16 @@
 
 #include <cstdint>
 
+#include "practice/journal_store.h"
 #include "practice/steps_done.h"
 
 namespace longdiv::practice {
 
 // Runs on the attached console from the title on; ends only through
-// ExitProgram. seed picks the random tasks; shown, where given, hears each
-// task's steps in words as they are done (none as a task is asked for).
-[[noreturn]] void RunPractice(std::uint64_t seed, const StepsShown& shown = {});
+// ExitProgram. seed picks the random tasks of "u1"-"u4"; shown, where given,
+// hears each task's steps in words as they are done (none as a task is asked
+// for); journal, opened, is the pupil's record (else one in memory).
+[[noreturn]] void RunPractice(std::uint64_t seed, const StepsShown& shown = {},
+                              JournalStore* journal = nullptr);
 
 }  // namespace longdiv::practice

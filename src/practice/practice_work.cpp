@@ -1,6 +1,7 @@
 #include "practice/practice_work.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 
 #include "calc/division_state.h"
@@ -83,6 +84,7 @@ class Walk {
   Answer Ask(const WorkCell& cell) {
     WriteRow(kAskRow, cell.kind == WorkCell::Kind::Remainder ? AskRemainder() : AskQuotient());
     misses_ = 0;
+    firstMiss_.reset();
     return cell.kind == WorkCell::Kind::Remainder ? AskRemainderOf(cell) : AskCharacter(cell);
   }
 
@@ -91,7 +93,8 @@ class Walk {
 
   // A miss: the hint the first time, the right value in light red and the
   // step's sentence the second.
-  bool Missed(const WorkCell& cell, const std::string& hint) {
+  bool Missed(const WorkCell& cell, const std::string& hint, MissKind kind) {
+    if (!firstMiss_) firstMiss_ = kind;
     if (++misses_ < 2) {
       ShowHint(hint);
       Announce(hint);
@@ -119,6 +122,17 @@ class Walk {
                                  : TooSmall(digit, task_.division.divisor, step.partial);
   }
 
+  MissKind CharacterMiss(const WorkCell& cell, unsigned char c) const {
+    if (cell.kind == WorkCell::Kind::Comma) return MissKind::CommaLeftOut;
+    if (IsComma(c)) return MissKind::CommaEarly;
+    if (cell.text == "0") return MissKind::ZeroLeftOut;
+    return c - '0' > StepOf(cell).quotient ? MissKind::TooBig : MissKind::TooSmall;
+  }
+
+ public:
+  const std::optional<MissKind>& FirstMiss() const { return firstMiss_; }
+
+ private:
   Answer AskCharacter(const WorkCell& cell) {
     for (;;) {
       MoveCursor(cell.column, cell.row);
@@ -132,7 +146,7 @@ class Walk {
         Good(cell);
         return misses_ == 0 ? Answer::FirstTry : Answer::Later;
       }
-      if (Missed(cell, CharacterHint(cell, c))) return Answer::Later;
+      if (Missed(cell, CharacterHint(cell, c), CharacterMiss(cell, c))) return Answer::Later;
     }
   }
 
@@ -175,8 +189,10 @@ class Walk {
           Good(cell);
           return misses_ == 0 ? Answer::FirstTry : Answer::Later;
         }
-        if (Missed(cell, WrongRemainder(step.quotient, task_.division.divisor, step.product,
-                                        step.partial))) {
+        if (Missed(
+                cell,
+                WrongRemainder(step.quotient, task_.division.divisor, step.product, step.partial),
+                MissKind::Remainder)) {
           return Answer::Later;
         }
       }
@@ -186,6 +202,7 @@ class Walk {
   const Task& task_;
   const std::vector<steps::Sentence>& sentences_;
   int misses_ = 0;
+  std::optional<MissKind> firstMiss_;
 };
 
 }  // namespace
@@ -197,15 +214,24 @@ Outcome Work(const Task& task, const std::vector<steps::Sentence>& sentences,
   StepsDone done(sentences, shown);
   done.Update();
   bool gaveUp = false;
+  int number = 0;
   for (const WorkCell& cell : task.cells) {
+    if (cell.kind != WorkCell::Kind::BroughtDown) ++number;
     if (gaveUp || cell.kind == WorkCell::Kind::BroughtDown) {
+      if (gaveUp && cell.kind != WorkCell::Kind::BroughtDown) {
+        outcome.misses.push_back({number, MissKind::GivenUp});
+      }
       Put(cell);
       done.Update();
       continue;
     }
     const Answer answer = walk.Ask(cell);
+    if (walk.FirstMiss() || answer == Answer::GaveUp) {
+      outcome.misses.push_back({number, walk.FirstMiss().value_or(MissKind::GivenUp)});
+    }
     if (answer == Answer::GaveUp) {
       gaveUp = true;
+      outcome.gaveUp = true;
       Put(cell);
       done.Update();
       continue;

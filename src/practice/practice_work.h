@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "practice/miss_kind.h"
 #include "practice/practice_task.h"
 #include "practice/steps_done.h"
 #include "steps/sentence.h"
@@ -14,6 +15,8 @@ namespace longdiv::practice {
 struct Outcome {
   int answered = 0;  // the pupil's cells answered
   int firstTry = 0;  // of them right at the first try
+  bool gaveUp = false;
+  std::vector<Miss> misses;  // by the first wrong answer, or given up
 };
 
 // Row 1 stands as the calculator writes it. Walks the cells to the end, or

@@ -3,7 +3,9 @@
 // platform's own screen device, or a worksheet.
 #pragma once
 
+#include <cstddef>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "cli/byte_stream.h"
@@ -33,6 +35,9 @@ struct Platform {
   // the title's dash in them ("-" where they have no "–").
   const GlyphTable& sheetGlyphs;
   std::string_view sheetDash;
+  // The argument numbered from 0 as the system names files with it (UTF-8
+  // on Windows), for the file of --naplo.
+  std::string (*argument)(std::size_t index);
 };
 
 // The exit code of the command line where it ends the program (--help, a

@@ -10,8 +10,10 @@
 
 #include "calc/main_cycle.h"
 #include "console/console.h"
+#include "practice/journal_store.h"
 #include "practice/practice.h"
 #include "web/web_device.h"
+#include "web/web_journal.h"
 #include "web/web_worksheet.h"
 
 int main(int argc, char** argv) {
@@ -24,9 +26,12 @@ int main(int argc, char** argv) {
   if (argc > 1 && std::string_view(argv[1]) == "--gyakorlas") {
     // The browser's own randomness: other tasks at every start.
     constexpr double kSeedRange = 9007199254740992.0;  // 2^53
+    static longdiv::WebJournalFiles files;
+    static longdiv::practice::JournalStore record(files, "gyakorlas.tsv");
+    record.Open();
     longdiv::practice::RunPractice(
         static_cast<std::uint64_t>(emscripten_random() * kSeedRange),
-        [](const std::vector<longdiv::steps::Sentence>& done) { device.ShowSteps(done); });
+        [](const std::vector<longdiv::steps::Sentence>& done) { device.ShowSteps(done); }, &record);
   }
   longdiv::RunProgram();
 }

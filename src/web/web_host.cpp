@@ -45,6 +45,19 @@ EM_ASYNC_JS(void, longdiv_host_end, (int code), {
   Module["host"].ended(code);
   await new Promise(function() {});
 });
+// The record's bytes are fetched, then copied into the module's buffer.
+EM_JS(int, longdiv_host_record_size, (const char* key, int size), {
+  return Module["host"].recordFetch(HEAPU8.slice(key, key + size));
+});
+EM_JS(void, longdiv_host_record_take, (char* to), {
+  HEAPU8.set(Module["host"].recordFetched(), to);
+});
+EM_JS(int, longdiv_host_record_write, (const char* key, int size, const char* bytes, int count), {
+  return Module["host"].recordWrite(HEAPU8.slice(key, key + size), HEAPU8.slice(bytes, bytes + count));
+});
+EM_JS(void, longdiv_host_record_remove, (const char* key, int size), {
+  Module["host"].recordRemove(HEAPU8.slice(key, key + size));
+});
 // clang-format on
 
 namespace longdiv::webhost {
@@ -77,6 +90,33 @@ void Division(std::string_view line, int places) {
 
 void Worksheet(std::string_view json) {
   longdiv_host_worksheet(json.data(), static_cast<int>(json.size()));
+}
+
+bool RecordRead(std::string_view key, std::string& text) {
+  const int size = longdiv_host_record_size(key.data(), static_cast<int>(key.size()));
+  text.clear();
+  if (size < 0) return false;
+  text.resize(static_cast<std::size_t>(size));
+  if (size > 0) longdiv_host_record_take(text.data());
+  return true;
+}
+
+std::string RecordWrite(std::string_view key, std::string_view text) {
+  switch (longdiv_host_record_write(key.data(), static_cast<int>(key.size()), text.data(),
+                                    static_cast<int>(text.size()))) {
+    case 0:
+      return {};
+    case 1:
+      return "betelt a böngésző tárhelye";
+    case 2:
+      return "a böngésző nem engedi";
+    default:
+      return "a böngésző nem ad tárhelyet";
+  }
+}
+
+void RecordRemove(std::string_view key) {
+  longdiv_host_record_remove(key.data(), static_cast<int>(key.size()));
 }
 
 void Tone(std::uint16_t hertz) { longdiv_host_tone(hertz); }

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace longdiv::webhost {
@@ -29,6 +30,11 @@ void Division(std::string_view line, int places);
 
 // A worksheet and its key, as JSON in UTF-8 (see RunWorksheet).
 void Worksheet(std::string_view json);
+// The pupil's record in the page's storage, under key: false where there is
+// none. A write gives why it failed, in Hungarian (UTF-8), else "".
+bool RecordRead(std::string_view key, std::string& text);
+std::string RecordWrite(std::string_view key, std::string_view text);
+void RecordRemove(std::string_view key);
 
 // Words for the screen reader, in UTF-8, said with the screen at the next wait.
 void Say(std::string_view utf8);

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <array>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -46,6 +47,16 @@ bool IsConsole(DWORD which) {
   return GetConsoleMode(GetStdHandle(which), &mode) != FALSE;
 }
 
+wchar_t** Arguments = nullptr;
+
+// As UTF-8, in which the record's file operations take their paths.
+std::string Argument(std::size_t index) {
+  const std::wstring_view argument = Arguments[index + 1];
+  std::vector<unsigned char> utf8(argument.size() * 3);
+  utf8.resize(longdiv::utf16::ToUtf8(argument, utf8));
+  return {utf8.begin(), utf8.end()};
+}
+
 longdiv::Device& Console() {
   static longdiv::WindowsConsoleDevice console;
   return console;
@@ -60,10 +71,11 @@ int wmain(int argc, wchar_t** argv) {
   static longdiv::HandleStream err{GetStdHandle(STD_ERROR_HANDLE), longdiv::kStderrName};
   static const longdiv::GlyphTable glyphs = longdiv::GlyphTable::Utf8();
   static const longdiv::KeyDecoder decoder;
+  Arguments = argv;
   std::vector<longdiv::ShownArgument> arguments(static_cast<std::size_t>(argc > 1 ? argc - 1 : 0));
   for (std::size_t i = 0; i < arguments.size(); ++i) AddArgument(arguments[i], argv[i + 1]);
   const bool batch = !IsConsole(STD_INPUT_HANDLE) || !IsConsole(STD_OUTPUT_HANDLE);
   // Both a pipe and the console take UTF-8 here, which has the title's dash.
-  return longdiv::Start(
-      arguments, {in, out, err, glyphs, decoder, kUsage, batch, Console, false, glyphs, "\u2013"});
+  return longdiv::Start(arguments, {in, out, err, glyphs, decoder, kUsage, batch, Console, false,
+                                    glyphs, "\u2013", Argument});
 }

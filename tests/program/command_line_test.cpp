@@ -2,7 +2,11 @@
 // other argument refused. Each run is given a division on standard input,
 // which must stay unread unless the calculator runs.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -178,6 +182,12 @@ const BadArguments kBadArguments[] = {
     {"PracticeInBatchUse", {"--gyakorlas"}, ""},
     {"StepsAndPractice", {"--lepesek", "--gyakorlas"}, ""},
     {"PracticeAndSteps", {"--gyakorlas", "--lepesek"}, ""},
+    // The record's file goes with practice, and only once.
+    {"JournalAlone", {"--naplo=n.tsv"}, ""},
+    {"JournalWithSteps", {"--lepesek", "--naplo=n.tsv"}, ""},
+    {"JournalWithoutFile", {"--gyakorlas", "--naplo="}, ""},
+    {"JournalTwice", {"--gyakorlas", "--naplo=a.tsv", "--naplo=b.tsv"}, ""},
+    {"JournalApart", {"--gyakorlas", "--naplo", "n.tsv"}, "--naplo"},
     {"OperandAfterDashDash", {"--", "172:19"}, "172:19", true},
     {"OptionAfterDashDash", {"--", "--help"}, "--help", true},
     {"UnknownBeforeDashDash", {"--bogus", "--"}, "--bogus"},
@@ -190,6 +200,53 @@ INSTANTIATE_TEST_SUITE_P(CommandLine, RefusedArguments, ::testing::ValuesIn(kBad
                          [](const ::testing::TestParamInfo<BadArguments>& param) {
                            return std::string(param.param.name);
                          });
+
+TEST(CommandLine, JournalRefusals) {
+  const ProgramOutput alone = RunWith({"--naplo=n.tsv"});
+  EXPECT_EQ(alone.err,
+            "longdiv: a --naplo csak a --gyakorlas mellett használható: --naplo=n.tsv (lásd: "
+            "longdiv --help)\n");
+  const ProgramOutput empty = RunWith({"--gyakorlas", "--naplo="});
+  EXPECT_EQ(empty.err, "longdiv: a --naplo= után fájlnév kell: --naplo= (lásd: longdiv --help)\n");
+}
+
+// A named file that is there and no record of practice is left as it is:
+// not read as a record, not set aside, nothing written beside it.
+TEST(CommandLine, AJournalFileThatIsNoRecordIsLeftAlone) {
+  char folder[] = "/tmp/longdiv-naplo-XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  const std::string dir = folder;
+  const struct {
+    const char* name;
+    std::string text;
+    std::string why;  // empty: taken, then refused as batch use refuses practice
+  } cases[] = {
+      {"notes.txt", "vasarolni: kenyer\n", "nem gyakorlási napló"},
+      {"newer.tsv", "longdiv-gyakorlas 2\nmikor\n", "a program egy újabb változatának naplója"},
+      {"ours.tsv", "longdiv-gyakorlas 1\n", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = dir + "/" + c.name;
+    {
+      std::ofstream out(path, std::ios::binary);
+      out << c.text;
+    }
+    const ProgramOutput got = RunWith({"--gyakorlas", "--naplo=" + path});
+    EXPECT_EQ(got.end, ProgramEnd::Exited(2));
+    EXPECT_EQ(got.out, "");
+    if (c.why.empty()) {
+      EXPECT_EQ(got.err, "longdiv: a --gyakorlas csak terminálon vagy konzolon használható.\n");
+    } else {
+      EXPECT_EQ(got.err, "longdiv: a --naplo fájlja " + path + ": " + c.why + "\n");
+    }
+    EXPECT_EQ(ReadFileOrEmpty(path), c.text);
+  }
+  std::size_t files = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir)) ++files;
+  EXPECT_EQ(files, std::size(cases));
+  std::filesystem::remove_all(dir);
+}
 
 }  // namespace
 }  // namespace longdiv::testing

@@ -1,8 +1,13 @@
-// Practice at a real terminal: a task worked with a miss, its end rows, and
-// the way back out.
+// Practice at a real terminal: a task worked with a miss, its end rows, the
+// record it leaves, and the way back out.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <optional>
+#include <regex>
+#include <sstream>
 #include <string>
 
 #include "support/pty_terminal.h"
@@ -16,7 +21,7 @@ TEST(TerminalPracticeTest, ATaskWorkedWithMissesThenAnEmptyLineEnds) {
   options.args = {"--gyakorlas"};
   auto terminal = StartLongdiv(options);
   ASSERT_TRUE(terminal->WaitForText(1, 4, "Feladat>>", kTitleTimeout)) << terminal->Dump();
-  EXPECT_EQ(terminal->Row(1), "Gyakorlás: Ön végzi el az osztást, a program ellenőrzi.");
+  EXPECT_EQ(terminal->Row(1), "Gyakorlás: te végzed el az osztást, a program ellenőrzi.");
   ASSERT_TRUE(terminal->Type("7452:23\r"));
   ASSERT_TRUE(terminal->WaitForText(1, 23, "Írja be a hányados", kReactTimeout))
       << terminal->Dump();
@@ -80,6 +85,49 @@ TEST(TerminalPracticeTest, CtrlBreakBehindTypedAheadTasksEndsAtOnce) {
 
   EXPECT_EQ(terminal->WaitForExit(2s), ProcessEnd::Exited(255)) << terminal->Dump();
   EXPECT_TRUE(SettingsAsFound(*terminal));
+}
+
+std::string FileText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The record named on the command line, in a folder not made yet: there,
+// whole, once the first task is done; the prompt counts it.
+TEST(TerminalPracticeTest, TheRecordAfterOneTask) {
+  char folder[] = "/tmp/longdiv-pty-naplo-XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  const std::string path = std::string(folder) + "/tanulo/naplo.tsv";
+  PtyOptions options;
+  options.args = {"--gyakorlas", "--naplo=" + path};
+  auto terminal = StartLongdiv(options);
+  ASSERT_TRUE(terminal->WaitForText(1, 4, "Feladat>>", kTitleTimeout)) << terminal->Dump();
+  EXPECT_EQ(terminal->Row(6), "\"u\": 1. szint, egyjegyű osztó. Ez lesz az első feladatod.");
+  EXPECT_EQ(terminal->Row(8), "");
+  ASSERT_TRUE(terminal->Type("4806:6\r"));
+  ASSERT_TRUE(terminal->WaitForText(1, 1, "4806:6=", kReactTimeout)) << terminal->Dump();
+  ASSERT_TRUE(terminal->Type("80\r500\r10\r"));
+  ASSERT_TRUE(terminal->WaitForText(1, 23, "Kész!", kReactTimeout)) << terminal->Dump();
+  const std::string text = FileText(path);
+  const std::string header =
+      "longdiv-gyakorlas 1\nmikor\tfeladat\tszint\tlepesek\telsore\tsegitseg\thibak\tvege\n";
+  ASSERT_TRUE(text.starts_with(header)) << text;
+  EXPECT_TRUE(std::regex_match(
+      text.substr(header.size()),
+      std::regex(
+          "\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\\t4806:6\\t-\\t6\\t5\\t0\\t3:kimaradt a 0 a "
+          "hányadosból\\tkész\\n")))
+      << text;
+  EXPECT_FALSE(std::filesystem::exists(path + ".uj"));
+  ASSERT_TRUE(terminal->Type("x"));
+  ASSERT_TRUE(terminal->WaitForText(1, 4, "Feladat>>", kReactTimeout)) << terminal->Dump();
+  EXPECT_EQ(terminal->Row(6),
+            "\"u\": 1. szint, egyjegyű osztó. Eddig 1 feladat, ebből 0 hibátlan.");
+  ASSERT_TRUE(terminal->Type("\r"));
+  EXPECT_EQ(terminal->WaitForExit(kReactTimeout), ProcessEnd::Exited(0));
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

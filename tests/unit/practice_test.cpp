@@ -57,10 +57,10 @@ TEST(PracticeTest, PromptAfterTheTitleAndAnEmptyLineEnds) {
   EXPECT_EQ(run.device.Events().front(), "pause 3000");
   EXPECT_EQ(run.Rows(1, 4),
             (std::vector<std::string>{
-                Cp852("Gyakorlás: Ön végzi el az osztást, a program ellenőrzi."),
-                Cp852("Írjon be egy osztást (pl. \"7452:23\"), vagy \"u\" új feladat, \"u2\", "
-                      "\"u3\" nehezebb!"),
-                Cp852("Kiléphet, ha nem ír be semmit!"), "Feladat>>"}));
+                Cp852("Gyakorlás: te végzed el az osztást, a program ellenőrzi."),
+                Cp852("Írj be egy osztást (pl. \"7452:23\"), vagy \"u\": a következő feladat,"),
+                Cp852("\"u1\"-\"u4\": választott szint, \"n\": a naplód. Üres sor: kilépés."),
+                "Feladat>>"}));
 }
 
 // A task worked to its end: the staircase, the end rows, and back at the
@@ -389,7 +389,7 @@ TEST(PracticeTest, RefusedLines) {
       Cp852("Ez az osztás nem gyakorolható: csak számjegyek, és legfeljebb 21 sor.");
   const struct {
     const char* line;
-    std::string row6;
+    std::string row9;
   } cases[] = {
       {"12a:3", refused},
       {"1,2,3:4", refused},
@@ -403,8 +403,8 @@ TEST(PracticeTest, RefusedLines) {
     SCOPED_TRACE(c.line);
     const PracticeRun run({std::string(c.line) + "\r"});
     EXPECT_TRUE(run.outOfKeys);
-    EXPECT_EQ(run.Row(6), c.row6);
-    if (!c.row6.empty()) {
+    EXPECT_EQ(run.Row(9), c.row9);
+    if (!c.row9.empty()) {
       EXPECT_EQ(run.Row(4), "Feladat>>");
     }
   }
@@ -414,7 +414,7 @@ TEST(PracticeTest, RefusedLines) {
   // A divisor that is not positive brings the calculator's warning.
   const PracticeRun warned({"172:0\r"});
   EXPECT_EQ(warned.device.Events().at(1), "tone 500");
-  EXPECT_EQ(warned.Row(6), "");
+  EXPECT_EQ(warned.Row(9), "");
 }
 
 // No cell past column 79, row 1 included: the line, its "=" and the
@@ -443,7 +443,7 @@ TEST(PracticeTest, ATaskMustFitTheScreen) {
       EXPECT_EQ(run.Row(1), c.line + "=");
       EXPECT_EQ(ConsoleScreen().CursorColumn(), 79);
     } else {
-      EXPECT_EQ(run.Row(6), refused);
+      EXPECT_EQ(run.Row(9), refused);
       EXPECT_EQ(run.Row(4), "Feladat>>");
     }
   }
@@ -477,8 +477,8 @@ TEST(PracticeTest, RandomTasksOfEachSize) {
   const struct {
     const char* line;
     const char* shape;
-  } cases[] = {{"u", R"(\d{4}:\d=)"},
-               {"U", R"(\d{4}:\d=)"},
+  } cases[] = {{"u", R"(\d{3,4}:\d=)"},
+               {"U", R"(\d{3,4}:\d=)"},
                {"u2", R"(\d{4}:\d{2}=)"},
                {"u3", R"(\d{5}:\d{3}=)"}};
   for (const auto& c : cases) {

@@ -15,7 +15,7 @@ test('the Gyakorlás button starts practice, and Számológép goes back', async
   await page.click('#mode');
   assert.equal(await page.$eval('#mode', (e) => e.textContent), 'Számológép');
   await waitForRow(page, 4, 'is', 'Feladat>>');
-  assert.equal((await rows(page))[0], 'Gyakorlás: Ön végzi el az osztást, a program ellenőrzi.');
+  assert.equal((await rows(page))[0], 'Gyakorlás: te végzed el az osztást, a program ellenőrzi.');
   await page.keyboard.type('1,6:3');
   await page.click('#keys button:first-child'); // Enter
   await waitForRow(page, 23, 'is', 'Írja be a hányados következő jegyét!');

@@ -40,6 +40,20 @@
     let taken = 0; // bytes of chunks[0] already handed out
     let wake = null;
     const waiting = hooks.waiting || function () {};
+    const decoder = new TextDecoder();
+    const recordKey = 'longdiv:';
+    let fetched = null;
+    let storage = null;
+    try {
+      storage =
+        hooks.storage !== undefined
+          ? hooks.storage
+          : typeof localStorage !== 'undefined'
+            ? localStorage
+            : null;
+    } catch (error) {
+      storage = null; // a page whose storage is blocked throws on the name alone
+    }
     return {
       // One onData chunk: a key's bytes or a whole paste.
       feed(text) {
@@ -107,6 +121,42 @@
         const list = parseSteps(bytes);
         stepsShown = list.length > 0;
         stepsHook(list);
+      },
+      // The pupil's record, under keys of its own (UTF-8 bytes in and out).
+      // Without storage (a browser that refuses it, node) it lives as long
+      // as the module. recordFetch gives the size of what recordFetched
+      // then hands over, -1 for none; recordWrite 0 where it wrote, else
+      // 1 storage full, 2 refused, 3 no storage.
+      recordFetch(key) {
+        fetched = null;
+        try {
+          const text = storage ? storage.getItem(recordKey + decoder.decode(key)) : null;
+          if (text !== null) fetched = encoder.encode(text);
+        } catch (error) {
+          fetched = null;
+        }
+        return fetched === null ? -1 : fetched.length;
+      },
+      recordFetched() {
+        const bytes = fetched;
+        fetched = null;
+        return bytes;
+      },
+      recordWrite(key, bytes) {
+        if (!storage) return 3;
+        try {
+          storage.setItem(recordKey + decoder.decode(key), decoder.decode(bytes));
+          return 0;
+        } catch (error) {
+          return error && error.name === 'QuotaExceededError' ? 1 : 2;
+        }
+      },
+      recordRemove(key) {
+        try {
+          if (storage) storage.removeItem(recordKey + decoder.decode(key));
+        } catch (error) {
+          // Left behind: the next write of the same key replaces it.
+        }
       },
       ended(code) {
         chunks.length = 0;

@@ -2,10 +2,15 @@
 // a person sees of it, read through libvterm as in the terminal tests, and
 // keys as the terminal sends them, which wine hands on as console events.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
+#include <regex>
+#include <sstream>
 #include <string>
 
 #include "support/pty_terminal.h"
@@ -169,6 +174,44 @@ TEST_F(WineConsoleTest, PracticeTaskThenAnEmptyLineEnds) {
   ASSERT_TRUE(terminal_->WaitForText(1, 4, "Feladat>>", kReactTimeout)) << terminal_->Dump();
   ASSERT_TRUE(terminal_->Type("\r"));
   EXPECT_EQ(terminal_->WaitForExit(kReactTimeout), ProcessEnd::Exited(0));
+}
+
+// The record named on the command line, written through MoveFileExW into a
+// folder not made yet: whole after one task.
+TEST_F(WineConsoleTest, PracticeKeepsTheRecordInTheFileNamed) {
+  char folder[] = "/tmp/longdiv-wine-naplo-XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  std::string windowsPath = std::string("Z:") + folder + "/tanulo/naplo.tsv";
+  for (char& c : windowsPath) c = c == '/' ? '\\' : c;
+  PtyOptions options;
+  options.program = LONGDIV_WINE;
+  options.args = {FromEnvironment("LONGDIV_EXE"), "--gyakorlas", "--naplo=" + windowsPath};
+  options.env = WineEnvironment(options.env);
+  terminal_ = std::make_unique<PtyTerminal>(options);
+  ASSERT_TRUE(terminal_->WaitForText(1, 4, "Feladat>>", kWineTitleTimeout)) << terminal_->Dump();
+  EXPECT_EQ(terminal_->Row(8), "");
+  ASSERT_TRUE(terminal_->Type("172:19\r"));
+  ASSERT_TRUE(terminal_->WaitForText(1, 1, "172:19=", kReactTimeout)) << terminal_->Dump();
+  ASSERT_TRUE(terminal_->Type("91\r"));
+  ASSERT_TRUE(terminal_->WaitForText(1, 23, "Kész!", kReactTimeout)) << terminal_->Dump();
+  std::ifstream in(std::string(folder) + "/tanulo/naplo.tsv", std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  EXPECT_TRUE(std::regex_match(
+      text.str(),
+      std::regex("longdiv-gyakorlas 1\nmikor\tfeladat\tszint\tlepesek\telsore\tsegitseg\thibak\t"
+                 "vege\n[0-9T:-]{19}\t172:19\t-\t2\t2\t0\t\tkész\n")))
+      << text.str();
+  // Wine draws the console's rows as it gets to them: waited for, not read at once.
+  ASSERT_TRUE(terminal_->Type("x"));
+  ASSERT_TRUE(terminal_->WaitForText(
+      1, 6, "\"u\": 1. szint, egyjegyű osztó. Eddig 1 feladat, ebből 1 hibátlan.", kReactTimeout))
+      << terminal_->Dump();
+  ASSERT_TRUE(terminal_->WaitForText(1, 4, "Feladat>>", kReactTimeout)) << terminal_->Dump();
+  EXPECT_EQ(terminal_->Row(8), "");
+  ASSERT_TRUE(terminal_->Type("\r"));
+  EXPECT_EQ(terminal_->WaitForExit(kReactTimeout), ProcessEnd::Exited(0));
+  std::filesystem::remove_all(folder);
 }
 
 TEST_F(WineConsoleTest, CtrlCWritesCaretCAndExits255) {
