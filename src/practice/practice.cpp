@@ -1,12 +1,12 @@
 #include "practice/practice.h"
 
 #include <optional>
-#include <string_view>
 
 #include "calc/division_state.h"
 #include "calc/main_cycle.h"
 #include "calc/title_screen.h"
 #include "console/console.h"
+#include "practice/practice_rows.h"
 #include "practice/practice_task.h"
 #include "practice/practice_texts.h"
 #include "practice/practice_work.h"
@@ -16,13 +16,9 @@
 namespace longdiv::practice {
 namespace {
 
-constexpr std::uint8_t kRefusedRow = 6;
+constexpr std::uint8_t kRefusedRow = 9;
 // Random tasks always fit; the bound only keeps a fault from spinning.
 constexpr int kMostDraws = 20;
-
-void WriteBytes(std::string_view bytes) {
-  for (const char c : bytes) WriteChar(static_cast<unsigned char>(c));
-}
 
 void WritePrompt(bool refused) {
   ClearScreen();
@@ -31,8 +27,7 @@ void WritePrompt(bool refused) {
     NewLine();
   }
   if (refused) {
-    MoveCursor(1, kRefusedRow);
-    WriteBytes(RefusedText());
+    WriteWrapped(kRefusedRow, kRefusedRow + 1, RefusedText());
     MoveCursor(1, 4);
   }
   WriteBytes(PromptRow(4, DivisionSign));

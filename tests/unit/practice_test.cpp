@@ -43,6 +43,12 @@ struct PracticeRun : CalcRun {
   }
 };
 
+// Rows 9 and 10 at the practice prompt, joined by "|".
+std::string Refusal(const PracticeRun& run) { return run.Row(9) + "|" + run.Row(10); }
+const std::string kRefused = Cp852(
+    "Ez az osztás nem gyakorolható: az osztandóban csak számjegyek és legfeljebb egy|"
+    "tizedesvessző lehet, és a feladatnak ki kell férnie a képernyőre.");
+
 std::vector<std::string> Blank(std::vector<std::string> rows, std::size_t count) {
   rows.resize(count);
   return rows;
@@ -71,43 +77,48 @@ TEST(PracticeTest, FinishedTasks) {
     std::string keys;
     std::vector<std::string> rows;  // 1-22
     std::string done, result, check;
+    bool missed;  // the screen of what was missed follows, with its key
   } cases[] = {
       {"all right", "7452:23\r35\r29\r40\r", k7452,
-       "Kész! 6 lépésből 6 elsőre sikerült. Nyomjon meg egy billentyűt!", "7452:23 = 324.",
-       "Ellenőrzés: 324 × 23 = 7452."},
+       "Kész! 6 lépésből 6 sikerült elsőre. Nyomj meg egy billentyűt!", "7452:23 = 324.",
+       "Ellenőrzés: 324 × 23 = 7452.", false},
       {"misses, once and twice", "7452:23\r435\r2" + std::string("8\r8\r") + "540\r", k7452,
-       "Kész! 6 lépésből 3 elsőre sikerült. Nyomjon meg egy billentyűt!", "7452:23 = 324.",
-       "Ellenőrzés: 324 × 23 = 7452."},
+       "Kész! 6 lépésből 3 sikerült elsőre. Nyomj meg egy billentyűt!", "7452:23 = 324.",
+       "Ellenőrzés: 324 × 23 = 7452.", true},
       {"with remainder",
        "172:19\r91\r",
        {"172:19=9", "  1"},
-       "Kész! 2 lépésből 2 elsőre sikerült. Nyomjon meg egy billentyűt!",
+       "Kész! 2 lépésből 2 sikerült elsőre. Nyomj meg egy billentyűt!",
        "172:19 = 9 (maradék: 1).",
-       "Ellenőrzés: 9 × 19 + 1 = 172."},
+       "Ellenőrzés: 9 × 19 + 1 = 172.",
+       false},
       {"a decimal dividend",
        "1,6:3\r01\r,51\r",
        {"1,6:3=0,5", "16", " 1"},
-       "Kész! 5 lépésből 5 elsőre sikerült. Nyomjon meg egy billentyűt!",
+       "Kész! 5 lépésből 5 sikerült elsőre. Nyomj meg egy billentyűt!",
        "1,6:3 = 0,5 (maradék: 0,1).",
-       "Ellenőrzés: 0,5 × 3 + 0,1 = 1,6."},
+       "Ellenőrzés: 0,5 × 3 + 0,1 = 1,6.",
+       false},
       {"the comma where a zero remainder stays",
        "012,6:3\r40\r,20\r",
        {"012,6:3=4,2", "  00"},
-       "Kész! 5 lépésből 5 elsőre sikerült. Nyomjon meg egy billentyűt!",
+       "Kész! 5 lépésből 5 sikerült elsőre. Nyomj meg egy billentyűt!",
        "12,6:3 = 4,2.",
-       "Ellenőrzés: 4,2 × 3 = 12,6."},
+       "Ellenőrzés: 4,2 × 3 = 12,6.",
+       false},
       {"places chosen",
        "t\r2\r172:19\r91\r,010\r55\r",
        {"172:19=9,05", "  10", "   100", "     5"},
-       "Kész! 7 lépésből 7 elsőre sikerült. Nyomjon meg egy billentyűt!",
+       "Kész! 7 lépésből 7 sikerült elsőre. Nyomj meg egy billentyűt!",
        "172:19 = 9,05 (maradék: 0,05).",
-       "Ellenőrzés: 9,05 × 19 + 0,05 = 172."},
+       "Ellenőrzés: 9,05 × 19 + 0,05 = 172.",
+       false},
       {"Esc midway", "7452:23\r35\r" + std::string(kEsc), k7452,
-       "Kész! 2 lépésből 2 elsőre sikerült. Nyomjon meg egy billentyűt!", "7452:23 = 324.",
-       "Ellenőrzés: 324 × 23 = 7452."},
+       "Feladtad: 6 lépésből 2 kész, ebből 2 elsőre. Nyomj meg egy billentyűt!", "7452:23 = 324.",
+       "Ellenőrzés: 324 × 23 = 7452.", true},
       {"Esc in a remainder", "7452:23\r3" + std::string("4") + kEsc, k7452,
-       "Kész! 1 lépésből 1 elsőre sikerült. Nyomjon meg egy billentyűt!", "7452:23 = 324.",
-       "Ellenőrzés: 324 × 23 = 7452."},
+       "Feladtad: 6 lépésből 1 kész, ebből 1 elsőre. Nyomj meg egy billentyűt!", "7452:23 = 324.",
+       "Ellenőrzés: 324 × 23 = 7452.", true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -117,7 +128,10 @@ TEST(PracticeTest, FinishedTasks) {
     EXPECT_EQ(ended.Row(23), Cp852(c.done));
     EXPECT_EQ(ended.Row(24), Cp852(c.result));
     EXPECT_EQ(ended.Row(25), Cp852(c.check));
-    const PracticeRun back({c.keys, "x", "\r"});
+    std::vector<std::string> keys{c.keys, "x"};
+    if (c.missed) keys.emplace_back("x");
+    keys.emplace_back("\r");
+    const PracticeRun back(keys);
     EXPECT_EQ(back.exitCode, 0);
   }
 }
@@ -161,6 +175,7 @@ TEST(PracticeTest, EndRowsTellTheRemainderLeft) {
 
 // Where the work stands after a wrong answer: the hint, the cell left blank.
 TEST(PracticeTest, HintsForAWrongAnswer) {
+  const char* const askRemainder = "Szorozz vissza, vonj ki, írd be a maradékot, és nyomj Entert!";
   const struct {
     const char* name;
     const char* keys;
@@ -170,43 +185,63 @@ TEST(PracticeTest, HintsForAWrongAnswer) {
   } cases[] = {
       {"a digit too big",
        "7452:23\r4",
-       "Írja be a hányados következő jegyét!",
-       "Túl nagy: 4-szer 23 az 92, az több, mint 74.",
+       "Hányszor van meg a 23 a 74-ben? Írd be a hányados első jegyét!",
+       "Túl nagy: 4 × 23 = 92, ez több, mint 74.",
        {"7452:23="}},
       {"a digit too small",
        "7452:23\r2",
-       "Írja be a hányados következő jegyét!",
-       "Túl kicsi: 2-szer 23 az 46, a maradék 28 még nem kisebb a 23-nál.",
+       "Hányszor van meg a 23 a 74-ben? Írd be a hányados első jegyét!",
+       "Túl kicsi: 2 × 23 = 46, 74 - 46 = 28, ez még nem kisebb a 23-nál.",
        {"7452:23="}},
       {"too small by an article's divisor",
        "45:5\r8",
-       "Írja be a hányados következő jegyét!",
-       "Túl kicsi: 8-szor 5 az 40, a maradék 5 még nem kisebb az 5-nél.",
+       "Hányszor van meg az 5 a 45-ben? Írd be a hányados első jegyét!",
+       "Túl kicsi: 8 × 5 = 40, 45 - 40 = 5, ez még nem kisebb az 5-nél.",
        {"45:5="}},
+      {"a digit where 0 is due, its partial not on the staircase",
+       "1809:9\r20\r4",
+       "Hányszor van meg a 9 a 0-ban? Írd be a hányados következő jegyét!",
+       "Túl nagy: 4 × 9 = 36, ez több, mint 0.",
+       {"1809:9=2", " 0"}},
       {"a comma where a digit is due",
        "7452:23\r,",
-       "Írja be a hányados következő jegyét!",
+       "Hányszor van meg a 23 a 74-ben? Írd be a hányados első jegyét!",
        "Most még egy jegy jön, nem tizedesvessző.",
        {"7452:23="}},
       {"a digit at the dividend's comma",
        "12,6:3\r40\r5",
-       "Írja be a hányados következő jegyét!",
+       "Mi kerül most a hányadosba? Írd be!",
        "Az osztandó tizedesvesszőjéhez értünk: most tizedesvessző jön.",
        {"12,6:3=4", " 0"}},
       {"a digit once the dividend is used up",
        "t\r1\r172:19\r91\r0",
-       "Írja be a hányados következő jegyét!",
+       "Mi kerül most a hányadosba? Írd be!",
        "Az osztandónak nincs több jegye: most tizedesvessző jön.",
        {"172:19=9", "  1"}},
+      {"after the comma",
+       "t\r2\r172:19\r91\r,1",
+       "Hányszor van meg a 19 a 10-ben? Írd be a hányados 1. tizedesjegyét!",
+       "Túl nagy: 1 × 19 = 19, ez több, mint 10.",
+       {"172:19=9,", "  10"}},
       {"a wrong remainder",
        "7452:23\r36\r",
-       "Írja be a maradékot, és nyomja meg az Entert!",
-       "Nem jó. Visszaszorzunk: 3-szor 23 az 69; mennyi 74 - 69?",
+       askRemainder,
+       "Nem jó. Szorozz vissza: 3 × 23 = 69; mennyi 74 - 69?",
        {"7452:23=3"}},
-      {"other keys ignored",
-       "7452:23\r3a\x08",
-       "Írja be a maradékot, és nyomja meg az Entert!",
-       "",
+      {"a remainder not smaller than the divisor",
+       "7452:23\r323\r",
+       askRemainder,
+       "A maradék mindig kisebb az osztónál, a 23-nál!",
+       {"7452:23=3"}},
+      {"a remainder larger than the partial dividend",
+       "1809:9\r20\r05\r",
+       askRemainder,
+       "A maradék nem lehet nagyobb a részosztandónál, a 0-nál!",
+       {"1809:9=20", " 0"}},
+      {"other keys ignored, the praise kept",
+       "7452:23\r3a\x08\t",
+       askRemainder,
+       "Jó!",
        {"7452:23=3"}},
   };
   for (const auto& c : cases) {
@@ -233,27 +268,56 @@ TEST(PracticeTest, ARemainderIsTypedAndEditedInPlace) {
       {"7452:23\r3"
        "0555\r"});
   EXPECT_EQ(capped.Row(2), " 55");
-  EXPECT_EQ(capped.Row(23), Cp852("Írja be a hányados következő jegyét!"));
+  EXPECT_EQ(capped.Row(23),
+            Cp852("Hányszor van meg a 23 az 55-ben? Írd be a hányados következő jegyét!"));
 }
 
-TEST(PracticeTest, TheSecondMissWritesTheRightValueInLightRedWithTheStepsSentence) {
-  const PracticeRun run(
-      {"7452:23\r4"
-       "4"});
-  EXPECT_EQ(run.Row(1), "7452:23=3");
-  EXPECT_EQ(ConsoleScreen().At(9, 1).foreground, 12);
-  EXPECT_NE(ConsoleScreen().At(8, 1).foreground, 12);
-  EXPECT_EQ(ConsoleScreen().Foreground(), 7);
-  // The step's sentence, not the hint again, wrapped onto row 25.
-  const std::string hint = run.Row(24) + " " + run.Row(25);
-  EXPECT_NE(hint.find("74"), std::string::npos) << hint;
-  EXPECT_EQ(hint.find(Cp852("Túl nagy")), std::string::npos) << hint;
-  EXPECT_EQ(run.Row(23), Cp852("Írja be a maradékot, és nyomja meg az Entert!"));
-
-  const PracticeRun remainder({"7452:23\r36\r6\r"});
-  EXPECT_EQ(remainder.Row(2), " 55");
-  EXPECT_EQ(ConsoleScreen().At(2, 2).foreground, 12);
-  EXPECT_NE(ConsoleScreen().At(3, 2).foreground, 12);
+// The second miss on a cell writes it in light red and tells why: at a
+// digit the digit found, never the remainder asked next; at a remainder the
+// multiplication back; at the comma the step's sentence.
+TEST(PracticeTest, TheSecondMissWritesTheRightValueInLightRed) {
+  const struct {
+    const char* name;
+    const char* keys;
+    int column, row;  // the cell in light red
+    std::string row1;
+    const char* hint;  // rows 24 and 25
+    const char* ask;   // row 23: on to the next cell
+  } cases[] = {
+      {"a digit", "7452:23\r44", 9, 1, "7452:23=3",
+       "A 74-ben a 23 megvan 3-szor (3 × 23 = 69). A hányados első jegye 3.",
+       "Szorozz vissza, vonj ki, írd be a maradékot, és nyomj Entert!"},
+      {"a 0", "1809:9\r20\r44", 9, 1, "1809:9=20",
+       "A 0-ban a 9 nincs meg. A hányados következő jegye 0.",
+       "Szorozz vissza, vonj ki, írd be a maradékot, és nyomj Entert!"},
+      {"a decimal", "t\r2\r172:19\r91\r,11", 10, 1, "172:19=9,0",
+       "A 10-ben a 19 nincs meg. A hányados 1. tizedesjegye 0.",
+       "Szorozz vissza, vonj ki, írd be a maradékot, és nyomj Entert!"},
+      {"a remainder", "7452:23\r36\r6\r", 2, 2, "7452:23=3",
+       "Visszaszorzunk: 3-szor 3 az 9, 14-ig 5, marad 1; 3-szor 2 az 6, meg 1 az 7,|7-ig 0. "
+       "A maradék 5.",
+       "Hányszor van meg a 23 az 55-ben? Írd be a hányados következő jegyét!"},
+      {"a remainder wrapped at a blank", "7452:123\r68\r8\r", 3, 2, "7452:123=6",
+       "Visszaszorzunk: 6-szor 3 az 18, 25-ig 7, marad 2; 6-szor 2 az 12, meg 2 az 14,|14-ig "
+       "0, marad 1; 6-szor 1 az 6, meg 1 az 7, 7-ig 0. A maradék 7.",
+       "Hányszor van meg a 123 a 72-ben? Írd be a hányados következő jegyét!"},
+      {"the comma", "t\r1\r172:19\r91\r00", 9, 1, "172:19=9,",
+       "A hányadosba tizedesvessző kerül, és a maradék mellé 0-t írunk, mert 1 egész =|10 "
+       "tized: 10.",
+       "Hányszor van meg a 19 a 10-ben? Írd be a hányados 1. tizedesjegyét!"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PracticeRun run({c.keys});
+    ASSERT_TRUE(run.outOfKeys);
+    EXPECT_EQ(run.Row(1), c.row1);
+    EXPECT_EQ(ConsoleScreen().At(c.column, c.row).foreground, 12);
+    EXPECT_NE(ConsoleScreen().At(c.column - 1, c.row).foreground, 12);
+    EXPECT_EQ(ConsoleScreen().Foreground(), 7);
+    const std::string hint = run.Row(25).empty() ? run.Row(24) : run.Row(24) + "|" + run.Row(25);
+    EXPECT_EQ(hint, Cp852(c.hint));
+    EXPECT_EQ(run.Row(23), Cp852(c.ask));
+  }
 }
 
 // The keys that answer every cell of line worked by the calculator with
@@ -385,26 +449,24 @@ TEST(PracticeTest, StepsEndWherePracticeStops) {
 }
 
 TEST(PracticeTest, RefusedLines) {
-  const std::string refused =
-      Cp852("Ez az osztás nem gyakorolható: csak számjegyek, és legfeljebb 21 sor.");
   const struct {
     const char* line;
-    std::string row6;
+    bool refused;
   } cases[] = {
-      {"12a:3", refused},
-      {"1,2,3:4", refused},
-      {",5:3", refused},
-      {"-12:3", refused},
-      {"1000000000000000000000000:7", refused},  // past row 22
-      {"t\r15\r1:7", ""},                        // 16 rows: fits
-      {"172", ""},                               // the calculator's prompt again
+      {"12a:3", true},
+      {"1,2,3:4", true},
+      {",5:3", true},
+      {"-12:3", true},
+      {"1000000000000000000000000:7", true},  // past row 22
+      {"t\r15\r1:7", false},                  // 16 rows: fits
+      {"172", false},                         // the calculator's prompt again
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
     const PracticeRun run({std::string(c.line) + "\r"});
     EXPECT_TRUE(run.outOfKeys);
-    EXPECT_EQ(run.Row(6), c.row6);
-    if (!c.row6.empty()) {
+    EXPECT_EQ(Refusal(run), c.refused ? kRefused : "|");
+    if (c.refused) {
       EXPECT_EQ(run.Row(4), "Feladat>>");
     }
   }
@@ -414,14 +476,12 @@ TEST(PracticeTest, RefusedLines) {
   // A divisor that is not positive brings the calculator's warning.
   const PracticeRun warned({"172:0\r"});
   EXPECT_EQ(warned.device.Events().at(1), "tone 500");
-  EXPECT_EQ(warned.Row(6), "");
+  EXPECT_EQ(Refusal(warned), "|");
 }
 
 // No cell past column 79, row 1 included: the line, its "=" and the
 // quotient stand on row 1; the end rows fit their rows.
 TEST(PracticeTest, ATaskMustFitTheScreen) {
-  const std::string refused =
-      Cp852("Ez az osztás nem gyakorolható: csak számjegyek, és legfeljebb 21 sor.");
   const struct {
     std::string line;
     bool fits;
@@ -443,7 +503,7 @@ TEST(PracticeTest, ATaskMustFitTheScreen) {
       EXPECT_EQ(run.Row(1), c.line + "=");
       EXPECT_EQ(ConsoleScreen().CursorColumn(), 79);
     } else {
-      EXPECT_EQ(run.Row(6), refused);
+      EXPECT_EQ(Refusal(run), kRefused);
       EXPECT_EQ(run.Row(4), "Feladat>>");
     }
   }
