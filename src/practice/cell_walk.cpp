@@ -1,5 +1,8 @@
 #include "practice/cell_walk.h"
 
+#include <algorithm>
+#include <string>
+
 #include "console/console.h"
 #include "console/key.h"
 #include "practice/practice_rows.h"
@@ -65,8 +68,8 @@ CellLog CellWalk::Ask(const WorkCell& cell, const CellFacts& facts) {
   return log_;
 }
 
-void CellWalk::Show(const std::string& text, std::uint8_t colour) {
-  WriteWrapped(kHintRow, kLastRow, text, colour);
+void CellWalk::Show(const std::string& text) {
+  WriteWrapped(kHintRow, kLastRow, text);
   Announce(text);
 }
 

@@ -19,7 +19,7 @@ enum class Miss : std::uint8_t {
   kZeroLeftOut,     // a digit where 0 is due
   kTooBig,          // a digit too big
   kTooSmall,        // a digit too small
-  kWrongRemainder,  //
+  kWrongRemainder,  // a remainder
   kCommaLeftOut,    // a digit where the comma is due
   kCommaEarly,      // the comma where a digit is due
 };
@@ -47,7 +47,8 @@ class CellWalk {
   CellLog Ask(const WorkCell& cell, const CellFacts& facts);
 
  private:
-  void Show(const std::string& text, std::uint8_t colour = 7);
+  // A hint, help or answer on rows 24-25, and to the screen reader.
+  void Show(const std::string& text);
   void Wrong(Miss kind, std::string typed);
   // The answer in light red and why; the cell is done.
   void GiveAnswer();

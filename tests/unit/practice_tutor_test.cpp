@@ -66,6 +66,17 @@ TEST(PracticeTutorTest, Row23AsksInWords) {
   }
 }
 
+// A right answer: Jó! in light green, kept until the next answer.
+TEST(PracticeTutorTest, ARightAnswerIsPraised) {
+  const PracticeRun run(
+      {"7452:23\r3"
+       "4"});
+  EXPECT_EQ(run.Row(24), Cp852("Jó!"));
+  EXPECT_EQ(ConsoleScreen().At(1, 24).foreground, 10);
+  EXPECT_EQ(ConsoleScreen().At(3, 2).ch, ' ') << "a digit typed is no answer yet";
+  EXPECT_EQ(ConsoleScreen().At(2, 2).ch, '4');
+}
+
 // ? gives the next help each time, the answer after the last: the digit in
 // light red, and on to the next cell.
 TEST(PracticeTutorTest, HelpStepByStepThenTheAnswer) {
