@@ -16,6 +16,7 @@
 #include "steps/sentences.h"
 #include "support/calc_run.h"
 #include "support/cp852.h"
+#include "support/practice_run.h"
 #include "support/scripted_device.h"
 
 namespace longdiv {
@@ -24,22 +25,8 @@ namespace {
 using testing::CalcRun;
 using testing::Cp852;
 
-constexpr char kEsc[] = "\x1b";
-constexpr std::uint8_t kLightRed = 12;
-
-struct PracticeRun : CalcRun {
-  explicit PracticeRun(const std::vector<std::string>& batches,
-                       const std::vector<Key>& lastKeys = {}) {
-    for (const std::string& batch : batches) device.QueueText(batch);
-    if (!lastKeys.empty()) device.QueueKeys(lastKeys);
-    Run([] { practice::RunPractice(7); });
-  }
-  // Rows 24 and 25, joined by "|" where row 25 holds anything.
-  std::string Hint() const { return Row(25).empty() ? Row(24) : Row(24) + "|" + Row(25); }
-  bool Red(int column, int row) const {
-    return ConsoleScreen().At(column, row).foreground == kLightRed;
-  }
-};
+using testing::kEsc;
+using testing::PracticeRun;
 
 // Row 23 asks in words, naming the partial dividend even where the
 // staircase does not show it.
@@ -182,7 +169,7 @@ TEST(PracticeTutorTest, HelpStepByStepThenTheAnswer) {
     EXPECT_EQ(answered.Row(23), Cp852(c.next));
   }
   // F1 helps as ? does.
-  const PracticeRun f1({"172:19\r"}, {Key::Extended(scan::kF1)});
+  const PracticeRun f1({"172:19\r"}, 7, {}, {Key::Extended(scan::kF1)});
   EXPECT_EQ(f1.Hint(),
             Cp852("Becslés: a 19 helyett 20-szal számolj, és a 172-ben a 20 megvan 8-szor. "
                   "Próbáld|ki!"));
