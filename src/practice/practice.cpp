@@ -2,7 +2,6 @@
 
 #include <ctime>
 #include <optional>
-#include <string_view>
 
 #include "calc/division_state.h"
 #include "calc/main_cycle.h"
@@ -10,6 +9,7 @@
 #include "console/console.h"
 #include "practice/level.h"
 #include "practice/next_task.h"
+#include "practice/practice_rows.h"
 #include "practice/practice_task.h"
 #include "practice/practice_texts.h"
 #include "practice/practice_work.h"
@@ -95,7 +95,7 @@ void Prompt::Write() {
   WriteRowAt(kLevelRow, LevelRow(CurrentLevel(journal_.Entries()), journal_.Entries()));
   WriteRowAt(kStopRow, StopRow(Stop()));
   WriteRowAt(kNoticeRow, InCodePage(journal_.TakeNotice()));
-  if (refused_) WriteRowAt(kRefusedRow, RefusedText());
+  if (refused_) WriteWrapped(kRefusedRow, kRefusedRow + 1, RefusedText());
   MoveCursor(1, 4);
   WriteBytes(PracticePromptRow(4, DivisionSign));
   // The dialog says what row 7 says.
@@ -203,12 +203,11 @@ JournalEntry EntryOf(const Task& task, const Outcome& outcome, int level) {
   entry.task = std::string(task.division.plainDividend.View()) +
                static_cast<char>(task.division.sign) + std::to_string(task.division.divisor);
   entry.level = level;
-  for (const WorkCell& cell : task.cells) {
-    if (cell.kind != WorkCell::Kind::BroughtDown) ++entry.steps;
-  }
-  entry.firstTry = outcome.firstTry;
-  entry.misses = outcome.misses;
-  entry.gaveUp = outcome.gaveUp;
+  entry.steps = outcome.result.steps;
+  entry.firstTry = outcome.result.firstTime;
+  entry.helped = outcome.result.helped;
+  entry.misses = outcome.result.missed;
+  entry.gaveUp = outcome.result.gaveUp;
   return entry;
 }
 

@@ -13,38 +13,23 @@ constexpr ShortText kExampleTail =
     codepage::Text("23\"), vagy \"u\" új feladat, \"u2\", \"u3\" nehezebb!");
 constexpr ShortText kExit = codepage::Text("Kiléphet, ha nem ír be semmit!");
 constexpr ShortText kInput = codepage::Text("Feladat>>");
-constexpr ShortText kRefused =
-    codepage::Text("Ez az osztás nem gyakorolható: csak számjegyek, és legfeljebb 21 sor.");
+constexpr ShortText kRefused = codepage::Text(
+    "Ez az osztás nem gyakorolható: az osztandóban csak számjegyek és legfeljebb egy "
+    "tizedesvessző lehet, és a feladatnak ki kell férnie a képernyőre.");
 constexpr ShortText kRight = codepage::Text("Jó.");
-constexpr ShortText kAskQuotient = codepage::Text("Írja be a hányados következő jegyét!");
-constexpr ShortText kAskRemainder = codepage::Text("Írja be a maradékot, és nyomja meg az Entert!");
-constexpr ShortText kTooBig = codepage::Text("Túl nagy: ");
-constexpr ShortText kMoreThan = codepage::Text(", az több, mint ");
-constexpr ShortText kTooSmall = codepage::Text("Túl kicsi: ");
-constexpr ShortText kTheRemainder = codepage::Text(", a maradék ");
-constexpr ShortText kNotSmaller = codepage::Text(" még nem kisebb ");
-constexpr ShortText kCommaAtDividend =
-    codepage::Text("Az osztandó tizedesvesszőjéhez értünk: most tizedesvessző jön.");
-constexpr ShortText kCommaAtEnd =
-    codepage::Text("Az osztandónak nincs több jegye: most tizedesvessző jön.");
-constexpr ShortText kDigitDue = codepage::Text("Most még egy jegy jön, nem tizedesvessző.");
-constexpr ShortText kWrongRemainder = codepage::Text("Nem jó. Visszaszorzunk: ");
+constexpr ShortText kPraise = codepage::Text("Jó!");
 constexpr ShortText kDone = codepage::Text("Kész! ");
 constexpr ShortText kSteps = codepage::Text(" lépésből ");
-constexpr ShortText kFirstTry = codepage::Text(" elsőre sikerült. Nyomjon meg egy billentyűt!");
+constexpr ShortText kFirstTry = codepage::Text(" sikerült elsőre.");
+constexpr ShortText kGaveUp = codepage::Text("Feladtad: ");
+constexpr ShortText kDoneOf = codepage::Text(" kész, ebből ");
+constexpr ShortText kOfThemFirst = codepage::Text(" elsőre.");
+constexpr ShortText kPressAKey = codepage::Text(" Nyomj meg egy billentyűt!");
 constexpr ShortText kWithRemainder = codepage::Text(" (maradék: ");
 constexpr ShortText kCheck = codepage::Text("Ellenőrzés: ");
 constexpr ShortText kTimes = codepage::Text(" × ");
 
 std::string Number(std::int64_t value) { return std::to_string(value); }
-
-// "4-szer 23 az 92": the multiplication back, as the steps say it.
-std::string Product(std::int32_t digit, std::int32_t divisor) {
-  std::string text = Number(digit) + "-";
-  text += steps::TimesSuffix(digit);
-  text += " " + Number(divisor) + " az " + Number(std::int64_t{digit} * divisor);
-  return text;
-}
 
 }  // namespace
 
@@ -66,39 +51,18 @@ std::string PromptRow(int row, unsigned char sign) {
 
 std::string RefusedText() { return std::string(kRefused.View()); }
 std::string Right() { return std::string(kRight.View()); }
-std::string AskQuotient() { return std::string(kAskQuotient.View()); }
-std::string AskRemainder() { return std::string(kAskRemainder.View()); }
+std::string Praise() { return std::string(kPraise.View()); }
+std::string PressAKey() { return std::string(kPressAKey.View().substr(1)); }
 
-std::string TooBig(std::int32_t digit, std::int32_t divisor, std::int32_t partial) {
-  return std::string(kTooBig.View()) + Product(digit, divisor) + std::string(kMoreThan.View()) +
-         Number(partial) + ".";
+std::string DoneText(int steps, int firstTime) {
+  return std::string(kDone.View()) + Number(steps) + std::string(kSteps.View()) +
+         Number(firstTime) + std::string(kFirstTry.View()) + std::string(kPressAKey.View());
 }
 
-std::string TooSmall(std::int32_t digit, std::int32_t divisor, std::int32_t partial) {
-  std::string text =
-      std::string(kTooSmall.View()) + Product(digit, divisor) + std::string(kTheRemainder.View()) +
-      Number(partial - std::int64_t{digit} * divisor) + std::string(kNotSmaller.View());
-  text += steps::Article(divisor);
-  text += " " + Number(divisor) + "-";
-  text += steps::AtSuffix(divisor);
-  return text + ".";
-}
-
-std::string CommaDue(bool dividendComma) {
-  return std::string(dividendComma ? kCommaAtDividend.View() : kCommaAtEnd.View());
-}
-
-std::string DigitDue() { return std::string(kDigitDue.View()); }
-
-std::string WrongRemainder(std::int32_t quotient, std::int32_t divisor, std::int64_t product,
-                           std::int32_t partial) {
-  return std::string(kWrongRemainder.View()) + Product(quotient, divisor) + "; mennyi " +
-         Number(partial) + " - " + Number(product) + "?";
-}
-
-std::string DoneText(int answered, int firstTry) {
-  return std::string(kDone.View()) + Number(answered) + std::string(kSteps.View()) +
-         Number(firstTry) + std::string(kFirstTry.View());
+std::string GaveUpText(int steps, int done, int firstTime) {
+  return std::string(kGaveUp.View()) + Number(steps) + std::string(kSteps.View()) + Number(done) +
+         std::string(kDoneOf.View()) + Number(firstTime) + std::string(kOfThemFirst.View()) +
+         std::string(kPressAKey.View());
 }
 
 std::string ResultText(const std::string& dividend, unsigned char sign, std::int32_t divisor,

@@ -2,6 +2,7 @@
 // its remainder.
 #include "steps/adding_on.h"
 #include "steps/estimate.h"
+#include "steps/phrases.h"
 #include "steps/story.h"
 #include "text/code_page.h"
 
@@ -16,26 +17,14 @@ constexpr ShortText kQuotientNext = codepage::Text("hányados következő jegye 
 constexpr ShortText kQuotientDecimal = codepage::Text(". tizedesjegye ");
 constexpr ShortText kQuotient = codepage::Text("hányados ");
 constexpr ShortText kMultiplyBack = codepage::Text("Visszaszorzunk: ");
-constexpr ShortText kRemainderIs = codepage::Text(" A maradék ");
 constexpr ShortText kRemainder = codepage::Text(", a maradék ");
 constexpr ShortText kHowOften = codepage::Text("Hányszor van meg ");
-constexpr ShortText kEstimate = codepage::Text(" Becslés: ");
-constexpr ShortText kInstead = codepage::Text(" helyett ");
-constexpr ShortText kReckon = codepage::Text(" számolunk, és ");
+constexpr ShortText kReckon = codepage::Text("számolunk");
 constexpr ShortText kCapped =
     codepage::Text(", de a hányados egy jegye legfeljebb 9 lehet: 9-cel próbálkozunk.");
-constexpr ShortText kRoundedFitsNot = codepage::Text(" nincs meg, de ");
-constexpr ShortText kRoundedFitsNotTail = codepage::Text(" megvan, tehát a jegy 1.");
-constexpr ShortText kTry = codepage::Text(" Próba: ");
+constexpr ShortText kRoundedFitsNotTail = codepage::Text(", tehát a jegy 1.");
 constexpr ShortText kTimes = codepage::Text(" × ");
-constexpr ShortText kTooBig = codepage::Text(", ez több, mint ");
-constexpr ShortText kTooBigTail = codepage::Text(": eggyel kisebb jegy kell.");
-constexpr ShortText kTooSmall = codepage::Text(", ez nem kisebb ");
-constexpr ShortText kTooSmallTail = codepage::Text(": eggyel nagyobb jegy kell.");
 constexpr ShortText kAnd = codepage::Text(" az ");
-constexpr ShortText kMeg = codepage::Text(", meg ");
-constexpr ShortText kUpTo = codepage::Text("-ig ");
-constexpr ShortText kCarry = codepage::Text(", marad ");
 constexpr ShortText kQuotientIs = codepage::Text(": a hányados ");
 constexpr ShortText kSame = codepage::Text("Ugyanígy: 0-t írunk a maradék mellé, ");
 
@@ -145,43 +134,19 @@ void Story::TellFound(std::size_t i) {
 // The rounded divisor's estimate and each try corrected.
 void Story::TellEstimate(const DivisionStep& s) {
   const Estimate e = EstimateDigit(s.partial, divisor_);
-  t_.Say(kEstimate).The(divisor_).Say(kInstead).With(e.rounded).Say(kReckon);
-  t_.Art(s.partial).In(s.partial).Say(" ").The(e.rounded);
+  t_.Say(" ").Say(EstimatePhrase(e, s.partial, divisor_, kReckon.View()));
   if (e.roundedFitsNot) {
-    t_.Say(kRoundedFitsNot).The(divisor_).Say(kRoundedFitsNotTail);
+    t_.Say(kRoundedFitsNotTail);
     return;
   }
-  t_.Say(kFits).Times(e.byRounded);
   t_.Say(e.capped ? kCapped.View() : ".");
-  for (const Try& wrong : e.wrong) {
-    t_.Say(kTry).Say(wrong.digit).Say(kTimes).Say(divisor_).Say(" = ").Say(wrong.product);
-    if (wrong.tooBig) {
-      t_.Say(kTooBig).Say(s.partial).Say(kTooBigTail);
-    } else {
-      t_.Say(", ").Say(s.partial).Say(" - ").Say(wrong.product).Say(" = ");
-      t_.Say(s.partial - wrong.product)
-          .Say(kTooSmall)
-          .Art(divisor_)
-          .At(divisor_)
-          .Say(kTooSmallTail);
-    }
-  }
+  for (const Try& wrong : e.wrong) t_.Say(" ").Say(TryPhrase(wrong, s.partial, divisor_));
 }
 
 // "Visszaszorzunk: 9-szer 9 az 81, 82-ig 1, marad 8; 9-szer 1 az 9, meg 8
 // az 17, 17-ig 0. A maradék 1."
 void Story::TellAddingOn(const DivisionStep& s) {
-  t_.Say(kMultiplyBack);
-  const std::vector<Clause> clauses = AddingOn(s.partial, divisor_, s.quotient);
-  for (std::size_t j = 0; j < clauses.size(); ++j) {
-    const Clause& c = clauses[j];
-    if (j > 0) t_.Say("; ");
-    t_.Times(s.quotient).Say(" ").Say(c.divisorDigit).Say(kAnd).Say(c.product);
-    if (c.carryIn > 0) t_.Say(kMeg).Say(c.carryIn).Say(kAnd).Say(c.sum);
-    t_.Say(", ").Say(c.upTo).Say(kUpTo).Say(c.difference);
-    if (c.carryOut > 0) t_.Say(kCarry).Say(c.carryOut);
-  }
-  t_.Say(".").Say(kRemainderIs).Say(s.remainder).Say(".");
+  t_.Say(MultiplyBack(s.partial, divisor_, s.quotient, s.remainder));
 }
 
 // A dividend that is not digits: the step as the program worked it, with

@@ -23,7 +23,7 @@ TEST(TerminalPracticeTest, ATaskWorkedWithMissesThenAnEmptyLineEnds) {
   ASSERT_TRUE(terminal->WaitForText(1, 4, "Feladat>>", kTitleTimeout)) << terminal->Dump();
   EXPECT_EQ(terminal->Row(1), "Gyakorlás: te végzed el az osztást, a program ellenőrzi.");
   ASSERT_TRUE(terminal->Type("7452:23\r"));
-  ASSERT_TRUE(terminal->WaitForText(1, 23, "Írja be a hányados", kReactTimeout))
+  ASSERT_TRUE(terminal->WaitForText(1, 23, "Hányszor van meg a 23 a 74-ben?", kReactTimeout))
       << terminal->Dump();
   EXPECT_EQ(terminal->Row(1), "7452:23=");
   EXPECT_EQ(terminal->CursorColumn(), 9);
@@ -31,7 +31,7 @@ TEST(TerminalPracticeTest, ATaskWorkedWithMissesThenAnEmptyLineEnds) {
 
   ASSERT_TRUE(terminal->Type("4"));
   ASSERT_TRUE(
-      terminal->WaitForText(1, 24, "Túl nagy: 4-szer 23 az 92, az több, mint 74.", kReactTimeout))
+      terminal->WaitForText(1, 24, "Túl nagy: 4 × 23 = 92, ez több, mint 74.", kReactTimeout))
       << terminal->Dump();
   // The second miss: the right digit in light red, then the normal colour.
   ASSERT_TRUE(terminal->Type("4"));
@@ -40,13 +40,18 @@ TEST(TerminalPracticeTest, ATaskWorkedWithMissesThenAnEmptyLineEnds) {
   ExpectColour(*terminal, 1, 1, "7452:23=", std::nullopt);
 
   ASSERT_TRUE(terminal->Type("5\r29\r40\r"));
-  ASSERT_TRUE(terminal->WaitForText(1, 23, "Kész! 6 lépésből 5 elsőre sikerült.", kReactTimeout))
+  ASSERT_TRUE(terminal->WaitForText(1, 23, "Kész! 6 lépésből 5 sikerült elsőre.", kReactTimeout))
       << terminal->Dump();
   EXPECT_EQ(terminal->Row(1), "7452:23=324");
   EXPECT_EQ(terminal->Row(4), "   0");
   EXPECT_EQ(terminal->Row(24), "7452:23 = 324.");
   EXPECT_EQ(terminal->Row(25), "Ellenőrzés: 324 × 23 = 7452.");
 
+  // What was missed, then the prompt.
+  ASSERT_TRUE(terminal->Type("x"));
+  ASSERT_TRUE(terminal->WaitForText(1, 1, "Amit most nem találtál el elsőre:", kReactTimeout))
+      << terminal->Dump();
+  EXPECT_EQ(terminal->Row(2), "A hányados 1. jegye 3, te 4-et írtál: túl nagy becslés.");
   ASSERT_TRUE(terminal->Type("x"));
   ASSERT_TRUE(terminal->WaitForText(1, 4, "Feladat>>", kReactTimeout)) << terminal->Dump();
   ASSERT_TRUE(terminal->Type("\r"));
@@ -62,13 +67,13 @@ TEST(TerminalPracticeTest, CtrlCAtTheEndScreenScrollsNothing) {
   auto terminal = StartLongdiv(options);
   ASSERT_TRUE(terminal->WaitForText(1, 4, "Feladat>>", kTitleTimeout)) << terminal->Dump();
   ASSERT_TRUE(terminal->Type("172:19\r91\r"));
-  ASSERT_TRUE(terminal->WaitForText(1, 23, "Kész! 2 lépésből 2 elsőre sikerült.", kReactTimeout))
+  ASSERT_TRUE(terminal->WaitForText(1, 23, "Kész! 2 lépésből 2 sikerült elsőre.", kReactTimeout))
       << terminal->Dump();
   ASSERT_TRUE(terminal->Type("\x03"));
   EXPECT_EQ(terminal->WaitForExit(kReactTimeout), ProcessEnd::Exited(255)) << terminal->Dump();
   EXPECT_EQ(terminal->Row(1), "172:19=9");
   EXPECT_EQ(terminal->Row(2), "  1");
-  EXPECT_EQ(terminal->Row(23), "Kész! 2 lépésből 2 elsőre sikerült. Nyomjon meg egy billentyűt!^C");
+  EXPECT_EQ(terminal->Row(23), "Kész! 2 lépésből 2 sikerült elsőre. Nyomj meg egy billentyűt!^C");
   EXPECT_EQ(terminal->Row(24), "172:19 = 9 (maradék: 1).");
 }
 
@@ -121,6 +126,9 @@ TEST(TerminalPracticeTest, TheRecordAfterOneTask) {
           "hányadosból\\tkész\\n")))
       << text;
   EXPECT_FALSE(std::filesystem::exists(path + ".uj"));
+  // A key past the end rows, and one past the screen of what was missed.
+  ASSERT_TRUE(terminal->Type("x"));
+  ASSERT_TRUE(terminal->WaitForText(1, 1, "Amit most nem", kReactTimeout)) << terminal->Dump();
   ASSERT_TRUE(terminal->Type("x"));
   ASSERT_TRUE(terminal->WaitForText(1, 4, "Feladat>>", kReactTimeout)) << terminal->Dump();
   EXPECT_EQ(terminal->Row(6),

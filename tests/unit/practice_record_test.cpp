@@ -141,25 +141,16 @@ TEST(PracticeRecordTest, EachTaskIsAdded) {
       {"a comma left out, a comma too early",
        "1,6:3\r01\r5,,41\r",
        {"", "1,6:3", 0, 5, 3, 0, {{3, MissKind::CommaLeftOut}, {4, MissKind::CommaEarly}}, false}},
+      // Esc at the cell missed: its miss stands.
       {"given up",
        "7452:23\r4" + std::string(kEsc),
-       {"",
-        "7452:23",
-        0,
-        6,
-        0,
-        0,
-        {{1, MissKind::TooBig},
-         {2, MissKind::GivenUp},
-         {3, MissKind::GivenUp},
-         {4, MissKind::GivenUp},
-         {5, MissKind::GivenUp},
-         {6, MissKind::GivenUp}},
-        true}},
+       {"", "7452:23", 0, 6, 0, 0, {{1, MissKind::TooBig}}, true}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const RecordRun run({c.keys, "x"});
+    // A key past the end rows, and one past the screen of what was missed.
+    const RecordRun run(c.entry.misses.empty() ? std::vector<std::string>{c.keys, "x"}
+                                               : std::vector<std::string>{c.keys, "x", "x"});
     std::vector<JournalEntry> written = run.Written();
     ASSERT_EQ(written.size(), 1u);
     EXPECT_TRUE(std::regex_match(written[0].when, std::regex(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d)")))

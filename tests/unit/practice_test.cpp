@@ -14,6 +14,7 @@
 #include "steps/sentence.h"
 #include "support/calc_run.h"
 #include "support/cp852.h"
+#include "support/practice_run.h"
 #include "support/screen_text.h"
 #include "support/scripted_device.h"
 
@@ -24,29 +25,15 @@ using testing::CalcRun;
 using testing::Cp852;
 using testing::RowText;
 
-constexpr char kEsc[] = "\x1b";
+using testing::Blank;
+using testing::kEsc;
+using testing::PracticeRun;
 
-struct PracticeRun : CalcRun {
-  // Each text one batch: the keys of one task, then the key after its end
-  // rows; then lastKeys, where given, as one batch.
-  explicit PracticeRun(const std::vector<std::string>& batches, std::uint64_t seed = 7,
-                       const practice::StepsShown& shown = {},
-                       const std::vector<Key>& lastKeys = {}) {
-    for (const std::string& batch : batches) device.QueueText(batch);
-    if (!lastKeys.empty()) device.QueueKeys(lastKeys);
-    Run([&] { practice::RunPractice(seed, shown); });
-  }
-  std::vector<std::string> Rows(int first, int last) const {
-    std::vector<std::string> rows;
-    for (int row = first; row <= last; ++row) rows.push_back(Row(row));
-    return rows;
-  }
-};
-
-std::vector<std::string> Blank(std::vector<std::string> rows, std::size_t count) {
-  rows.resize(count);
-  return rows;
-}
+// Rows 9 and 10 at the practice prompt, joined by "|".
+std::string Refusal(const PracticeRun& run) { return run.Row(9) + "|" + run.Row(10); }
+const std::string kRefused = Cp852(
+    "Ez az osztás nem gyakorolható: az osztandóban csak számjegyek és legfeljebb egy|"
+    "tizedesvessző lehet, és a feladatnak ki kell férnie a képernyőre.");
 
 const std::vector<std::string> k7452 = {"7452:23=324", " 55", "  92", "   0"};
 
@@ -71,43 +58,48 @@ TEST(PracticeTest, FinishedTasks) {
     std::string keys;
     std::vector<std::string> rows;  // 1-22
     std::string done, result, check;
+    bool missed;  // the screen of what was missed follows, with its key
   } cases[] = {
       {"all right", "7452:23\r35\r29\r40\r", k7452,
-       "Kész! 6 lépésből 6 elsőre sikerült. Nyomjon meg egy billentyűt!", "7452:23 = 324.",
-       "Ellenőrzés: 324 × 23 = 7452."},
+       "Kész! 6 lépésből 6 sikerült elsőre. Nyomj meg egy billentyűt!", "7452:23 = 324.",
+       "Ellenőrzés: 324 × 23 = 7452.", false},
       {"misses, once and twice", "7452:23\r435\r2" + std::string("8\r8\r") + "540\r", k7452,
-       "Kész! 6 lépésből 3 elsőre sikerült. Nyomjon meg egy billentyűt!", "7452:23 = 324.",
-       "Ellenőrzés: 324 × 23 = 7452."},
+       "Kész! 6 lépésből 3 sikerült elsőre. Nyomj meg egy billentyűt!", "7452:23 = 324.",
+       "Ellenőrzés: 324 × 23 = 7452.", true},
       {"with remainder",
        "172:19\r91\r",
        {"172:19=9", "  1"},
-       "Kész! 2 lépésből 2 elsőre sikerült. Nyomjon meg egy billentyűt!",
+       "Kész! 2 lépésből 2 sikerült elsőre. Nyomj meg egy billentyűt!",
        "172:19 = 9 (maradék: 1).",
-       "Ellenőrzés: 9 × 19 + 1 = 172."},
+       "Ellenőrzés: 9 × 19 + 1 = 172.",
+       false},
       {"a decimal dividend",
        "1,6:3\r01\r,51\r",
        {"1,6:3=0,5", "16", " 1"},
-       "Kész! 5 lépésből 5 elsőre sikerült. Nyomjon meg egy billentyűt!",
+       "Kész! 5 lépésből 5 sikerült elsőre. Nyomj meg egy billentyűt!",
        "1,6:3 = 0,5 (maradék: 0,1).",
-       "Ellenőrzés: 0,5 × 3 + 0,1 = 1,6."},
+       "Ellenőrzés: 0,5 × 3 + 0,1 = 1,6.",
+       false},
       {"the comma where a zero remainder stays",
        "012,6:3\r40\r,20\r",
        {"012,6:3=4,2", "  00"},
-       "Kész! 5 lépésből 5 elsőre sikerült. Nyomjon meg egy billentyűt!",
+       "Kész! 5 lépésből 5 sikerült elsőre. Nyomj meg egy billentyűt!",
        "12,6:3 = 4,2.",
-       "Ellenőrzés: 4,2 × 3 = 12,6."},
+       "Ellenőrzés: 4,2 × 3 = 12,6.",
+       false},
       {"places chosen",
        "t\r2\r172:19\r91\r,010\r55\r",
        {"172:19=9,05", "  10", "   100", "     5"},
-       "Kész! 7 lépésből 7 elsőre sikerült. Nyomjon meg egy billentyűt!",
+       "Kész! 7 lépésből 7 sikerült elsőre. Nyomj meg egy billentyűt!",
        "172:19 = 9,05 (maradék: 0,05).",
-       "Ellenőrzés: 9,05 × 19 + 0,05 = 172."},
+       "Ellenőrzés: 9,05 × 19 + 0,05 = 172.",
+       false},
       {"Esc midway", "7452:23\r35\r" + std::string(kEsc), k7452,
-       "Kész! 2 lépésből 2 elsőre sikerült. Nyomjon meg egy billentyűt!", "7452:23 = 324.",
-       "Ellenőrzés: 324 × 23 = 7452."},
+       "Feladtad: 6 lépésből 2 kész, ebből 2 elsőre. Nyomj meg egy billentyűt!", "7452:23 = 324.",
+       "Ellenőrzés: 324 × 23 = 7452.", true},
       {"Esc in a remainder", "7452:23\r3" + std::string("4") + kEsc, k7452,
-       "Kész! 1 lépésből 1 elsőre sikerült. Nyomjon meg egy billentyűt!", "7452:23 = 324.",
-       "Ellenőrzés: 324 × 23 = 7452."},
+       "Feladtad: 6 lépésből 1 kész, ebből 1 elsőre. Nyomj meg egy billentyűt!", "7452:23 = 324.",
+       "Ellenőrzés: 324 × 23 = 7452.", true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -117,7 +109,10 @@ TEST(PracticeTest, FinishedTasks) {
     EXPECT_EQ(ended.Row(23), Cp852(c.done));
     EXPECT_EQ(ended.Row(24), Cp852(c.result));
     EXPECT_EQ(ended.Row(25), Cp852(c.check));
-    const PracticeRun back({c.keys, "x", "\r"});
+    std::vector<std::string> keys{c.keys, "x"};
+    if (c.missed) keys.emplace_back("x");
+    keys.emplace_back("\r");
+    const PracticeRun back(keys);
     EXPECT_EQ(back.exitCode, 0);
   }
 }
@@ -157,103 +152,6 @@ TEST(PracticeTest, EndRowsTellTheRemainderLeft) {
     EXPECT_EQ(run.Row(24), Cp852(c.result));
     EXPECT_EQ(run.Row(25), Cp852(c.check));
   }
-}
-
-// Where the work stands after a wrong answer: the hint, the cell left blank.
-TEST(PracticeTest, HintsForAWrongAnswer) {
-  const struct {
-    const char* name;
-    const char* keys;
-    const char* ask;
-    const char* hint;
-    std::vector<std::string> rows;
-  } cases[] = {
-      {"a digit too big",
-       "7452:23\r4",
-       "Írja be a hányados következő jegyét!",
-       "Túl nagy: 4-szer 23 az 92, az több, mint 74.",
-       {"7452:23="}},
-      {"a digit too small",
-       "7452:23\r2",
-       "Írja be a hányados következő jegyét!",
-       "Túl kicsi: 2-szer 23 az 46, a maradék 28 még nem kisebb a 23-nál.",
-       {"7452:23="}},
-      {"too small by an article's divisor",
-       "45:5\r8",
-       "Írja be a hányados következő jegyét!",
-       "Túl kicsi: 8-szor 5 az 40, a maradék 5 még nem kisebb az 5-nél.",
-       {"45:5="}},
-      {"a comma where a digit is due",
-       "7452:23\r,",
-       "Írja be a hányados következő jegyét!",
-       "Most még egy jegy jön, nem tizedesvessző.",
-       {"7452:23="}},
-      {"a digit at the dividend's comma",
-       "12,6:3\r40\r5",
-       "Írja be a hányados következő jegyét!",
-       "Az osztandó tizedesvesszőjéhez értünk: most tizedesvessző jön.",
-       {"12,6:3=4", " 0"}},
-      {"a digit once the dividend is used up",
-       "t\r1\r172:19\r91\r0",
-       "Írja be a hányados következő jegyét!",
-       "Az osztandónak nincs több jegye: most tizedesvessző jön.",
-       {"172:19=9", "  1"}},
-      {"a wrong remainder",
-       "7452:23\r36\r",
-       "Írja be a maradékot, és nyomja meg az Entert!",
-       "Nem jó. Visszaszorzunk: 3-szor 23 az 69; mennyi 74 - 69?",
-       {"7452:23=3"}},
-      {"other keys ignored",
-       "7452:23\r3a\x08",
-       "Írja be a maradékot, és nyomja meg az Entert!",
-       "",
-       {"7452:23=3"}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    const PracticeRun run({c.keys});
-    ASSERT_TRUE(run.outOfKeys);
-    EXPECT_EQ(run.Rows(1, 22), Blank(c.rows, 22));
-    EXPECT_EQ(run.Row(23), Cp852(c.ask));
-    EXPECT_EQ(run.Row(24), Cp852(c.hint));
-    EXPECT_EQ(run.Row(25), "");
-  }
-}
-
-TEST(PracticeTest, ARemainderIsTypedAndEditedInPlace) {
-  const PracticeRun run(
-      {"7452:23\r3"
-       "47\x08"});
-  EXPECT_EQ(run.Row(2), " 4");
-  EXPECT_EQ(ConsoleScreen().CursorColumn(), 3);
-  EXPECT_EQ(ConsoleScreen().CursorRow(), 2);
-  // At most as many digits as the divisor has; a right value with a
-  // leading zero is written as the calculator writes it.
-  const PracticeRun capped(
-      {"7452:23\r3"
-       "0555\r"});
-  EXPECT_EQ(capped.Row(2), " 55");
-  EXPECT_EQ(capped.Row(23), Cp852("Írja be a hányados következő jegyét!"));
-}
-
-TEST(PracticeTest, TheSecondMissWritesTheRightValueInLightRedWithTheStepsSentence) {
-  const PracticeRun run(
-      {"7452:23\r4"
-       "4"});
-  EXPECT_EQ(run.Row(1), "7452:23=3");
-  EXPECT_EQ(ConsoleScreen().At(9, 1).foreground, 12);
-  EXPECT_NE(ConsoleScreen().At(8, 1).foreground, 12);
-  EXPECT_EQ(ConsoleScreen().Foreground(), 7);
-  // The step's sentence, not the hint again, wrapped onto row 25.
-  const std::string hint = run.Row(24) + " " + run.Row(25);
-  EXPECT_NE(hint.find("74"), std::string::npos) << hint;
-  EXPECT_EQ(hint.find(Cp852("Túl nagy")), std::string::npos) << hint;
-  EXPECT_EQ(run.Row(23), Cp852("Írja be a maradékot, és nyomja meg az Entert!"));
-
-  const PracticeRun remainder({"7452:23\r36\r6\r"});
-  EXPECT_EQ(remainder.Row(2), " 55");
-  EXPECT_EQ(ConsoleScreen().At(2, 2).foreground, 12);
-  EXPECT_NE(ConsoleScreen().At(3, 2).foreground, 12);
 }
 
 // The keys that answer every cell of line worked by the calculator with
@@ -385,26 +283,24 @@ TEST(PracticeTest, StepsEndWherePracticeStops) {
 }
 
 TEST(PracticeTest, RefusedLines) {
-  const std::string refused =
-      Cp852("Ez az osztás nem gyakorolható: csak számjegyek, és legfeljebb 21 sor.");
   const struct {
     const char* line;
-    std::string row9;
+    bool refused;
   } cases[] = {
-      {"12a:3", refused},
-      {"1,2,3:4", refused},
-      {",5:3", refused},
-      {"-12:3", refused},
-      {"1000000000000000000000000:7", refused},  // past row 22
-      {"t\r15\r1:7", ""},                        // 16 rows: fits
-      {"172", ""},                               // the calculator's prompt again
+      {"12a:3", true},
+      {"1,2,3:4", true},
+      {",5:3", true},
+      {"-12:3", true},
+      {"1000000000000000000000000:7", true},  // past row 22
+      {"t\r15\r1:7", false},                  // 16 rows: fits
+      {"172", false},                         // the calculator's prompt again
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
     const PracticeRun run({std::string(c.line) + "\r"});
     EXPECT_TRUE(run.outOfKeys);
-    EXPECT_EQ(run.Row(9), c.row9);
-    if (!c.row9.empty()) {
+    EXPECT_EQ(Refusal(run), c.refused ? kRefused : "|");
+    if (c.refused) {
       EXPECT_EQ(run.Row(4), "Feladat>>");
     }
   }
@@ -414,14 +310,12 @@ TEST(PracticeTest, RefusedLines) {
   // A divisor that is not positive brings the calculator's warning.
   const PracticeRun warned({"172:0\r"});
   EXPECT_EQ(warned.device.Events().at(1), "tone 500");
-  EXPECT_EQ(warned.Row(9), "");
+  EXPECT_EQ(Refusal(warned), "|");
 }
 
 // No cell past column 79, row 1 included: the line, its "=" and the
 // quotient stand on row 1; the end rows fit their rows.
 TEST(PracticeTest, ATaskMustFitTheScreen) {
-  const std::string refused =
-      Cp852("Ez az osztás nem gyakorolható: csak számjegyek, és legfeljebb 21 sor.");
   const struct {
     std::string line;
     bool fits;
@@ -443,7 +337,7 @@ TEST(PracticeTest, ATaskMustFitTheScreen) {
       EXPECT_EQ(run.Row(1), c.line + "=");
       EXPECT_EQ(ConsoleScreen().CursorColumn(), 79);
     } else {
-      EXPECT_EQ(run.Row(9), refused);
+      EXPECT_EQ(Refusal(run), kRefused);
       EXPECT_EQ(run.Row(4), "Feladat>>");
     }
   }

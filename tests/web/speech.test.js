@@ -35,8 +35,8 @@ test('a sign between two numbers is heard as a word, and only there', () => {
 test('a text is cut into sentences, but not at an ordinal or a cut quotient', () => {
   for (const [text, sentences] of [
     ['Jó. Az 1-ben a 3 nincs meg.', ['Jó.', 'Az 1-ben a 3 nincs meg.']],
-    ['Kész! 5 lépésből 4 elsőre sikerült. Nyomjon meg egy billentyűt!', ['Kész!', '5 lépésből 4 elsőre sikerült.', 'Nyomjon meg egy billentyűt!']],
-    ['Hányszor van meg a 19 a 172-ben? Írja be!', ['Hányszor van meg a 19 a 172-ben?', 'Írja be!']],
+    ['Kész! 5 lépésből 4 sikerült elsőre. Nyomj meg egy billentyűt!', ['Kész!', '5 lépésből 4 sikerült elsőre.', 'Nyomj meg egy billentyűt!']],
+    ['Hányszor van meg a 19 a 172-ben? Írd be!', ['Hányszor van meg a 19 a 172-ben?', 'Írd be!']],
     ['3. lépés a 37-ből: a hányados 2. jegye 0.', ['3. lépés a 37-ből: a hányados 2. jegye 0.']],
     ['Eredmény: 1:3=0,33... (2 tizedesjegyig, kerekítés nélkül).', ['Eredmény: 1:3=0,33... (2 tizedesjegyig, kerekítés nélkül).']],
     ['172:19 = 9 (maradék: 1).\nEllenőrzés: 9 × 19 + 1 = 172.\n', ['172:19 = 9 (maradék: 1).', 'Ellenőrzés: 9 × 19 + 1 = 172.']],
@@ -65,9 +65,9 @@ test('a step is told with its place, its count with the right article and ending
 // A practice screen from its own rows: [row 23, row 24, row 25].
 const practice = (own, top = '172:19=9') =>
   Array.from({ length: 25 }, (_, y) => (y === 0 ? top : y >= 22 ? own[y - 22] || '' : ''));
-const ASK_DIGIT = 'Írja be a hányados következő jegyét!';
-const ASK_REMAINDER = 'Írja be a maradékot, és nyomja meg az Entert!';
-const HINT = ['Nem jó. Visszaszorzunk: 9-szer 19 az 171; mennyi', '172 - 171?'];
+const ASK_DIGIT = 'Hányszor van meg a 19 a 172-ben? Írd be a hányados első jegyét!';
+const ASK_REMAINDER = 'Szorozz vissza, vonj ki, írd be a maradékot, és nyomj Entert!';
+const HINT = ['Nem jó. Szorozz vissza: 9 × 19 = 171; mennyi', '172 - 171?'];
 
 test('practice is heard by its question, its hint and its end, each once', () => {
   for (const [name, before, rows, cursorRow, heard] of [
@@ -79,9 +79,9 @@ test('practice is heard by its question, its hint and its end, each once', () =>
     ...[22, 24].map((cursorRow) => [
       `the end, in its order, as the cursor waits on row ${cursorRow + 1}`,
       practice([ASK_REMAINDER]),
-      practice(['Kész! 2 lépésből 1 elsőre sikerült.', '172:19 = 9 (maradék: 1).', 'Ellenőrzés: 9 × 19 + 1 = 172.']),
+      practice(['Kész! 2 lépésből 1 sikerült elsőre.', '172:19 = 9 (maradék: 1).', 'Ellenőrzés: 9 × 19 + 1 = 172.']),
       cursorRow,
-      'Kész! 2 lépésből 1 elsőre sikerült.\n172:19 = 9 (maradék: 1). Ellenőrzés: 9 × 19 + 1 = 172.',
+      'Kész! 2 lépésből 1 sikerült elsőre.\n172:19 = 9 (maradék: 1). Ellenőrzés: 9 × 19 + 1 = 172.',
     ]),
     ['the prompt after it: nothing', practice(['Kész!']), practice([], 'Gyakorlás: Ön végzi el az osztást'), 3, ''],
   ]) {
@@ -196,33 +196,34 @@ test('Felolvasás reads the chosen step and practice aloud in a Hungarian voice'
     await forget(page);
     await page.keyboard.type('1,6:3');
     await page.keyboard.press('Enter');
-    assert.deepEqual(sentences(await heard(page, 1)), ['Írja be a hányados következő jegyét!']);
+    assert.deepEqual(sentences(await heard(page, 2)), ['Hányszor van meg a 3 az 1-ben?', 'Írd be a hányados első jegyét!']);
     await forget(page);
-    // A right digit: the next question.
+    // A right digit: the praise, then the next question.
     await page.keyboard.type('0');
-    assert.deepEqual(sentences(await heard(page, 1)), ['Írja be a maradékot, és nyomja meg az Entert!']);
+    assert.deepEqual(sentences(await heard(page, 2)), ['Jó!', 'Szorozz vissza, vonj ki, írd be a maradékot, és nyomj Entert!']);
     await forget(page);
     // A digit of a remainder typed is nothing of practice's; a wrong one, its hint.
     await page.keyboard.type('2');
     await waitForRow(page, 2, 'is', '2');
     assert.deepEqual(await spoken(page), []);
     await page.keyboard.press('Enter');
-    await waitForRow(page, 24, 'starts', 'Nem jó.');
-    const hint = await heard(page, 2);
+    await waitForRow(page, 24, 'starts', 'A maradék nem lehet');
+    const hint = await heard(page, 1);
     assert.equal(hint[0], 'cancel');
-    assert.deepEqual(sentences(hint), ['Nem jó.', 'Visszaszorzunk: 0-szor 3 az 0; mennyi 1 mínusz 0?']);
+    assert.deepEqual(sentences(hint), ['A maradék nem lehet nagyobb a részosztandónál, az 1-nél!']);
     await page.keyboard.type('1');
     await page.keyboard.press('Enter');
     await page.click('#keys button[data-key=","]');
     await forget(page);
     await page.keyboard.type('5');
-    assert.deepEqual(sentences(await heard(page, 1)), ['Írja be a maradékot, és nyomja meg az Entert!']);
+    // The praise stands on its row from the comma on: only the question is new.
+    assert.deepEqual(sentences(await heard(page, 1)), ['Szorozz vissza, vonj ki, írd be a maradékot, és nyomj Entert!']);
     await forget(page);
     await page.keyboard.type('1');
     await page.keyboard.press('Enter');
     await waitForRow(page, 23, 'starts', 'Kész!');
     const end = sentences(await heard(page, 4));
-    assert.deepEqual(end.slice(0, 2), ['Kész!', '5 lépésből 4 elsőre sikerült.']);
+    assert.deepEqual(end.slice(0, 2), ['Kész!', '5 lépésből 4 sikerült elsőre.']);
     assert.deepEqual(end.slice(-2), ['1,6 osztva 3 egyenlő 0,5 (maradék: 0,1).', 'Ellenőrzés: 0,5 szorozva 3 meg 0,1 egyenlő 1,6.']);
   });
 
@@ -239,7 +240,7 @@ test('Felolvasás reads the chosen step and practice aloud in a Hungarian voice'
     await waitForRow(page, 4, 'is', 'Feladat>>');
     await page.keyboard.type('7:2');
     await page.keyboard.press('Enter');
-    await waitForRow(page, 23, 'starts', 'Írja be');
+    await waitForRow(page, 23, 'starts', 'Hányszor van meg');
     assert.deepEqual(await spoken(page), ['cancel']);
   });
   assert.deepEqual(problems, []);

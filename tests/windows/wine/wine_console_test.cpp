@@ -157,19 +157,23 @@ TEST_F(WineConsoleTest, PracticeTaskThenAnEmptyLineEnds) {
   terminal_ = StartUnderWine("--gyakorlas");
   ASSERT_TRUE(terminal_->WaitForText(1, 4, "Feladat>>", kWineTitleTimeout)) << terminal_->Dump();
   ASSERT_TRUE(terminal_->Type("172:19\r"));
-  ASSERT_TRUE(terminal_->WaitForText(1, 23, "Írja be a hányados", kReactTimeout))
+  ASSERT_TRUE(terminal_->WaitForText(1, 23, "Hányszor van meg a 19 a 172-ben?", kReactTimeout))
       << terminal_->Dump();
   ASSERT_TRUE(terminal_->Type("92\r"));
-  ASSERT_TRUE(
-      terminal_->WaitForText(1, 24, "Nem jó. Visszaszorzunk: 9-szer 19 az 171;", kReactTimeout))
+  ASSERT_TRUE(terminal_->WaitForText(1, 24, "Nem jó. Szorozz vissza: 9 × 19 = 171;", kReactTimeout))
       << terminal_->Dump();
   ASSERT_TRUE(terminal_->Type("1\r"));
-  ASSERT_TRUE(terminal_->WaitForText(1, 23, "Kész! 2 lépésből 1 elsőre sikerült.", kReactTimeout))
+  ASSERT_TRUE(terminal_->WaitForText(1, 23, "Kész! 2 lépésből 1 sikerült elsőre.", kReactTimeout))
       << terminal_->Dump();
   EXPECT_EQ(terminal_->Row(1), "172:19=9");
   EXPECT_EQ(terminal_->Row(2), "  1");
   EXPECT_EQ(terminal_->Row(24), "172:19 = 9 (maradék: 1).");
   EXPECT_EQ(terminal_->Row(25), "Ellenőrzés: 9 × 19 + 1 = 172.");
+  // What was missed, then the prompt.
+  ASSERT_TRUE(terminal_->Type("x"));
+  ASSERT_TRUE(terminal_->WaitForText(1, 1, "Amit most nem találtál el elsőre:", kReactTimeout))
+      << terminal_->Dump();
+  EXPECT_EQ(terminal_->Row(2), "Az 1. maradék 1, te 2-t írtál: rossz maradék.");
   ASSERT_TRUE(terminal_->Type("x"));
   ASSERT_TRUE(terminal_->WaitForText(1, 4, "Feladat>>", kReactTimeout)) << terminal_->Dump();
   ASSERT_TRUE(terminal_->Type("\r"));
