@@ -6,13 +6,6 @@
 namespace longdiv::practice {
 namespace {
 
-constexpr ShortText kTitle =
-    codepage::Text("Gyakorlás: Ön végzi el az osztást, a program ellenőrzi.");
-constexpr ShortText kExampleHead = codepage::Text("Írjon be egy osztást (pl. \"7452");
-constexpr ShortText kExampleTail =
-    codepage::Text("23\"), vagy \"u\" új feladat, \"u2\", \"u3\" nehezebb!");
-constexpr ShortText kExit = codepage::Text("Kiléphet, ha nem ír be semmit!");
-constexpr ShortText kInput = codepage::Text("Feladat>>");
 constexpr ShortText kRefused = codepage::Text(
     "Ez az osztás nem gyakorolható: az osztandóban csak számjegyek és legfeljebb egy "
     "tizedesvessző lehet, és a feladatnak ki kell férnie a képernyőre.");
@@ -32,22 +25,6 @@ constexpr ShortText kTimes = codepage::Text(" × ");
 std::string Number(std::int64_t value) { return std::to_string(value); }
 
 }  // namespace
-
-std::string PromptRow(int row, unsigned char sign) {
-  switch (row) {
-    case 1:
-      return std::string(kTitle.View());
-    case 2: {
-      std::string text(kExampleHead.View());
-      text.push_back(static_cast<char>(sign));
-      return text.append(kExampleTail.View());
-    }
-    case 3:
-      return std::string(kExit.View());
-    default:
-      return std::string(kInput.View());
-  }
-}
 
 std::string RefusedText() { return std::string(kRefused.View()); }
 std::string Right() { return std::string(kRight.View()); }

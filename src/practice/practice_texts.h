@@ -9,8 +9,7 @@
 
 namespace longdiv::practice {
 
-// The practice prompt's rows 1-4, the example with the division sign.
-std::string PromptRow(int row, unsigned char sign);
+// Why a line cannot be practised.
 std::string RefusedText();
 
 // A right answer: for the screen reader, and on the screen.
