@@ -491,14 +491,15 @@ test('practice on a small screen: the hint and the end rows in view, the divisio
     };
     const hidden = () => page.$eval('#practice-words', (e) => e.hidden);
     await press(page, ['1,6:3', 'Enter']);
-    await waitForRow(page, 23, 'is', 'Írja be a hányados következő jegyét!');
+    await waitForRow(page, 23, 'is', 'Hányszor van meg a 3 az 1-ben? Írd be a hányados első jegyét!');
     assert.ok(await hidden(), `${where}: the words with nothing but a question`);
     await press(page, ['2']);
     await waitForRow(page, 24, 'starts', 'Túl nagy');
     await seen('a hint');
     await press(page, ['0']);
-    await waitForRow(page, 23, 'starts', 'Írja be a maradékot');
-    await page.waitForFunction(() => document.getElementById('practice-words').hidden, { timeout: TIMEOUT });
+    await waitForRow(page, 23, 'starts', 'Szorozz vissza');
+    await waitForRow(page, 24, 'is', 'Jó!');
+    await seen('the praise');
     await press(page, ['1', 'Enter', ',', '5', '1', 'Enter']);
     await waitForRow(page, 23, 'starts', 'Kész!');
     await seen('the end');
