@@ -1,6 +1,7 @@
 #include "practice/practice_texts.h"
 
 #include "steps/grammar.h"
+#include "steps/phrases.h"
 #include "text/code_page.h"
 
 namespace longdiv::practice {
@@ -21,20 +22,21 @@ constexpr ShortText kAskRemainder = codepage::Text("Írja be a maradékot, és n
 constexpr ShortText kTooBig = codepage::Text("Túl nagy: ");
 constexpr ShortText kMoreThan = codepage::Text(", az több, mint ");
 constexpr ShortText kTooSmall = codepage::Text("Túl kicsi: ");
-constexpr ShortText kTheRemainder = codepage::Text(", a maradék ");
+constexpr const ShortText& kTheRemainder = steps::phrases::kRemainder;
 constexpr ShortText kNotSmaller = codepage::Text(" még nem kisebb ");
-constexpr ShortText kCommaAtDividend =
-    codepage::Text("Az osztandó tizedesvesszőjéhez értünk: most tizedesvessző jön.");
+constexpr ShortText kCommaAtDividend = steps::phrases::Joined(
+    steps::phrases::kCommaReached, codepage::Text(": most tizedesvessző jön."));
 constexpr ShortText kCommaAtEnd =
-    codepage::Text("Az osztandónak nincs több jegye: most tizedesvessző jön.");
+    steps::phrases::Joined(steps::phrases::kUsedUp, codepage::Text(": most tizedesvessző jön."));
 constexpr ShortText kDigitDue = codepage::Text("Most még egy jegy jön, nem tizedesvessző.");
-constexpr ShortText kWrongRemainder = codepage::Text("Nem jó. Visszaszorzunk: ");
+constexpr ShortText kWrongRemainder =
+    steps::phrases::Joined(codepage::Text("Nem jó. "), steps::phrases::kMultiplyBack);
 constexpr ShortText kDone = codepage::Text("Kész! ");
 constexpr ShortText kSteps = codepage::Text(" lépésből ");
 constexpr ShortText kFirstTry = codepage::Text(" elsőre sikerült. Nyomjon meg egy billentyűt!");
 constexpr ShortText kWithRemainder = codepage::Text(" (maradék: ");
-constexpr ShortText kCheck = codepage::Text("Ellenőrzés: ");
-constexpr ShortText kTimes = codepage::Text(" × ");
+using steps::phrases::kCheck;
+using steps::phrases::kTimes;
 
 std::string Number(std::int64_t value) { return std::to_string(value); }
 
@@ -42,7 +44,8 @@ std::string Number(std::int64_t value) { return std::to_string(value); }
 std::string Product(std::int32_t digit, std::int32_t divisor) {
   std::string text = Number(digit) + "-";
   text += steps::TimesSuffix(digit);
-  text += " " + Number(divisor) + " az " + Number(std::int64_t{digit} * divisor);
+  text += " " + Number(divisor) + std::string(steps::phrases::kProductIs.View()) +
+          Number(std::int64_t{digit} * divisor);
   return text;
 }
 

@@ -2,11 +2,17 @@
 // its remainder.
 #include "steps/adding_on.h"
 #include "steps/estimate.h"
+#include "steps/phrases.h"
 #include "steps/story.h"
 #include "text/code_page.h"
 
 namespace longdiv::steps {
 namespace {
+
+using phrases::kMultiplyBack;
+using phrases::kProductIs;
+using phrases::kRemainder;
+using phrases::kTimes;
 
 constexpr ShortText kFits = codepage::Text(" megvan ");
 constexpr ShortText kFitsNot = codepage::Text(" nincs meg");
@@ -15,9 +21,7 @@ constexpr ShortText kQuotientFirst = codepage::Text("hányados első jegye ");
 constexpr ShortText kQuotientNext = codepage::Text("hányados következő jegye ");
 constexpr ShortText kQuotientDecimal = codepage::Text(". tizedesjegye ");
 constexpr ShortText kQuotient = codepage::Text("hányados ");
-constexpr ShortText kMultiplyBack = codepage::Text("Visszaszorzunk: ");
 constexpr ShortText kRemainderIs = codepage::Text(" A maradék ");
-constexpr ShortText kRemainder = codepage::Text(", a maradék ");
 constexpr ShortText kHowOften = codepage::Text("Hányszor van meg ");
 constexpr ShortText kEstimate = codepage::Text(" Becslés: ");
 constexpr ShortText kInstead = codepage::Text(" helyett ");
@@ -27,12 +31,10 @@ constexpr ShortText kCapped =
 constexpr ShortText kRoundedFitsNot = codepage::Text(" nincs meg, de ");
 constexpr ShortText kRoundedFitsNotTail = codepage::Text(" megvan, tehát a jegy 1.");
 constexpr ShortText kTry = codepage::Text(" Próba: ");
-constexpr ShortText kTimes = codepage::Text(" × ");
 constexpr ShortText kTooBig = codepage::Text(", ez több, mint ");
 constexpr ShortText kTooBigTail = codepage::Text(": eggyel kisebb jegy kell.");
 constexpr ShortText kTooSmall = codepage::Text(", ez nem kisebb ");
 constexpr ShortText kTooSmallTail = codepage::Text(": eggyel nagyobb jegy kell.");
-constexpr ShortText kAnd = codepage::Text(" az ");
 constexpr ShortText kMeg = codepage::Text(", meg ");
 constexpr ShortText kUpTo = codepage::Text("-ig ");
 constexpr ShortText kCarry = codepage::Text(", marad ");
@@ -176,8 +178,8 @@ void Story::TellAddingOn(const DivisionStep& s) {
   for (std::size_t j = 0; j < clauses.size(); ++j) {
     const Clause& c = clauses[j];
     if (j > 0) t_.Say("; ");
-    t_.Times(s.quotient).Say(" ").Say(c.divisorDigit).Say(kAnd).Say(c.product);
-    if (c.carryIn > 0) t_.Say(kMeg).Say(c.carryIn).Say(kAnd).Say(c.sum);
+    t_.Times(s.quotient).Say(" ").Say(c.divisorDigit).Say(kProductIs).Say(c.product);
+    if (c.carryIn > 0) t_.Say(kMeg).Say(c.carryIn).Say(kProductIs).Say(c.sum);
     t_.Say(", ").Say(c.upTo).Say(kUpTo).Say(c.difference);
     if (c.carryOut > 0) t_.Say(kCarry).Say(c.carryOut);
   }
@@ -196,7 +198,7 @@ void Story::TellAsWorked(std::size_t i) {
   t_.Say(s.quotient);
   if (s.quotient > 0) {
     const std::int64_t product = std::int64_t{s.quotient} * divisor_;
-    t_.Say(". ").Say(kMultiplyBack).Times(s.quotient).Say(" ").Say(divisor_).Say(kAnd);
+    t_.Say(". ").Say(kMultiplyBack).Times(s.quotient).Say(" ").Say(divisor_).Say(kProductIs);
     t_.Say(product).Say(kRemainder).Say(s.partial).Say(" - ").Say(product).Say(" = ");
     t_.Say(s.remainder).Say(".");
   } else {
