@@ -88,7 +88,10 @@ longdiv::Device& Terminal() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::setlocale(LC_ALL, "");
+  // The character set, and the system's texts of a failed read or write;
+  // the other categories are never read, and loading each costs the start.
+  std::setlocale(LC_CTYPE, "");
+  std::setlocale(LC_MESSAGES, "");
   static longdiv::FdStream in{STDIN_FILENO, longdiv::kStdinName};
   static longdiv::FdStream out{STDOUT_FILENO, longdiv::kStdoutName};
   static longdiv::FdStream err{STDERR_FILENO, longdiv::kStderrName};
