@@ -25,7 +25,7 @@ constexpr ShortText kTooSmall = codepage::Text("Túl kicsi: ");
 constexpr const ShortText& kTheRemainder = steps::phrases::kRemainder;
 constexpr ShortText kNotSmaller = codepage::Text(" még nem kisebb ");
 constexpr ShortText kCommaAtDividend = steps::phrases::Joined(
-    steps::phrases::kCommaReached, codepage::Text(": most tizedesvessző jön."));
+    steps::phrases::kReachedComma, codepage::Text(": most tizedesvessző jön."));
 constexpr ShortText kCommaAtEnd =
     steps::phrases::Joined(steps::phrases::kUsedUp, codepage::Text(": most tizedesvessző jön."));
 constexpr ShortText kDigitDue = codepage::Text("Most még egy jegy jön, nem tizedesvessző.");

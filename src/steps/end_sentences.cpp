@@ -18,9 +18,9 @@ using phrases::kTimes;
 using phrases::kUsedUp;
 
 constexpr ShortText kCommaReached = phrases::Joined(
-    phrases::kCommaReached, codepage::Text(": a hányadosba is tizedesvessző kerül."));
+    phrases::kReachedComma, codepage::Text(": a hányadosba is tizedesvessző kerül."));
 constexpr ShortText kCommaAtEnd = phrases::Joined(
-    phrases::kCommaReached, codepage::Text(", utána nincs több jegye: a hányadosba tizedesvessző "
+    phrases::kReachedComma, codepage::Text(", utána nincs több jegye: a hányadosba tizedesvessző "
                                            "kerül, és a maradék mellé 0-t írunk, mert "));
 constexpr ShortText kDownDigit = codepage::Text("Lehozzuk a következő jegyet, ");
 constexpr ShortText kDownDigitTail = codepage::Text(": az új részosztandó ");

@@ -2,6 +2,8 @@
 // say, written once so that a pupil reads the same words in both.
 #pragma once
 
+#include <cstddef>
+
 #include "text/code_page.h"
 #include "text/short_text.h"
 
@@ -16,15 +18,16 @@ consteval ShortText Joined(const ShortText& head, const ShortText& tail) {
   return text;
 }
 
-// "24 - 21 = 3, a maradék 3"
+// "24:7 = 3, a maradék 3"
 inline constexpr ShortText kRemainder = codepage::Text(", a maradék ");
-// "Ellenőrzés: 9 × 19 + 1 = 172."
+// "Ellenőrzés: 3 × 7 + 3 = 24."
 inline constexpr ShortText kCheck = codepage::Text("Ellenőrzés: ");
 inline constexpr ShortText kTimes = codepage::Text(" × ");
-// "Visszaszorzunk: 4-szer 23 az 92"
+// "Visszaszorzunk: 3-szor 7 az 21"
 inline constexpr ShortText kMultiplyBack = codepage::Text("Visszaszorzunk: ");
 inline constexpr ShortText kProductIs = codepage::Text(" az ");
-inline constexpr ShortText kCommaReached = codepage::Text("Az osztandó tizedesvesszőjéhez értünk");
+// Openings, each Joined to the rest of its sentence.
+inline constexpr ShortText kReachedComma = codepage::Text("Az osztandó tizedesvesszőjéhez értünk");
 inline constexpr ShortText kUsedUp = codepage::Text("Az osztandónak nincs több jegye");
 
 }  // namespace longdiv::steps::phrases
