@@ -80,6 +80,14 @@ bool EchoesBreak() {
          (settings.c_lflag & ECHO) != 0;
 }
 
+// A worksheet goes out in the locale's characters at a terminal, in UTF-8
+// anywhere else; in a UTF-8 locale that is the locale's table, not built twice.
+const longdiv::GlyphTable& SheetGlyphs(bool outTerminal, const longdiv::GlyphTable& glyphs) {
+  if (outTerminal || longdiv::ReadsAsUtf8(nl_langinfo(CODESET))) return glyphs;
+  static const longdiv::GlyphTable utf8 = longdiv::GlyphTable::Utf8();
+  return utf8;
+}
+
 longdiv::Device& Terminal() {
   static longdiv::TerminalDevice terminal;
   return terminal;
@@ -98,14 +106,12 @@ int main(int argc, char** argv) {
   static const longdiv::GlyphTable glyphs = longdiv::GlyphTableForLocale();
   static const longdiv::KeyDecoder decoder = longdiv::DecoderForLocale();
   const bool batch = isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0 || DumbTerminal();
-  // A worksheet goes out in the locale's characters at a terminal, in UTF-8 anywhere else.
   const bool outTerminal = isatty(STDOUT_FILENO) != 0;
-  static const longdiv::GlyphTable utf8 = longdiv::GlyphTable::Utf8();
   static const std::string dash =
       outTerminal ? longdiv::DashForCodeset(nl_langinfo(CODESET)) : "\u2013";
   // Typed at a terminal, Ctrl-C is Ctrl-Break in batch use too.
   if (batch && isatty(STDIN_FILENO) != 0) in.BreakOnInterrupt();
   return longdiv::Start(ShownArguments(argc, argv),
                         {in, out, err, glyphs, decoder, kUsage, batch, Terminal,
-                         batch && EchoesBreak(), outTerminal ? glyphs : utf8, dash});
+                         batch && EchoesBreak(), SheetGlyphs(outTerminal, glyphs), dash});
 }
