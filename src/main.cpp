@@ -85,6 +85,14 @@ char** Arguments = nullptr;
 // A file is named with the argument's bytes as they stand.
 std::string Argument(std::size_t index) { return Arguments[index + 1]; }
 
+// A worksheet goes out in the locale's characters at a terminal, in UTF-8
+// anywhere else; in a UTF-8 locale that is the locale's table, not built twice.
+const longdiv::GlyphTable& SheetGlyphs(bool outTerminal, const longdiv::GlyphTable& glyphs) {
+  if (outTerminal || longdiv::ReadsAsUtf8(nl_langinfo(CODESET))) return glyphs;
+  static const longdiv::GlyphTable utf8 = longdiv::GlyphTable::Utf8();
+  return utf8;
+}
+
 longdiv::Device& Terminal() {
   static longdiv::TerminalDevice terminal;
   return terminal;
@@ -93,7 +101,10 @@ longdiv::Device& Terminal() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::setlocale(LC_ALL, "");
+  // The character set, and the system's texts of a failed read or write;
+  // the other categories are never read, and loading each costs the start.
+  std::setlocale(LC_CTYPE, "");
+  std::setlocale(LC_MESSAGES, "");
   Arguments = argv;
   static longdiv::FdStream in{STDIN_FILENO, longdiv::kStdinName};
   static longdiv::FdStream out{STDOUT_FILENO, longdiv::kStdoutName};
@@ -101,14 +112,12 @@ int main(int argc, char** argv) {
   static const longdiv::GlyphTable glyphs = longdiv::GlyphTableForLocale();
   static const longdiv::KeyDecoder decoder = longdiv::DecoderForLocale();
   const bool batch = isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0 || DumbTerminal();
-  // A worksheet goes out in the locale's characters at a terminal, in UTF-8 anywhere else.
   const bool outTerminal = isatty(STDOUT_FILENO) != 0;
-  static const longdiv::GlyphTable utf8 = longdiv::GlyphTable::Utf8();
   static const std::string dash =
       outTerminal ? longdiv::DashForCodeset(nl_langinfo(CODESET)) : "\u2013";
   // Typed at a terminal, Ctrl-C is Ctrl-Break in batch use too.
   if (batch && isatty(STDIN_FILENO) != 0) in.BreakOnInterrupt();
   return longdiv::Start(ShownArguments(argc, argv),
                         {in, out, err, glyphs, decoder, kUsage, batch, Terminal,
-                         batch && EchoesBreak(), outTerminal ? glyphs : utf8, dash, Argument});
+                         batch && EchoesBreak(), SheetGlyphs(outTerminal, glyphs), dash, Argument});
 }

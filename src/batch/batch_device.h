@@ -101,7 +101,9 @@ class BatchDevice final : public Device {
   bool tellSteps_ = false;
   std::uint32_t toldDivision_ = 0;  // the number of the division whose steps went out last
 
-  std::array<unsigned char, 4096> input_{};
+  // Left unset, as the output's buffer is: each byte read was written
+  // first, and zeroing them would cost every run the pages and the time.
+  std::array<unsigned char, 4096> input_;
   std::size_t inputSize_ = 0;
   std::size_t inputNext_ = 0;
   bool inputEnded_ = false;
@@ -115,7 +117,7 @@ class BatchDevice final : public Device {
   // The bytes of the line being read, a piece at a time: fewer than the
   // keys' room, which a byte fills with at most one key (two after an Esc
   // held back from the piece before).
-  std::array<unsigned char, 512> line_{};
+  std::array<unsigned char, 512> line_;
 
   // Screens wait here until the program would block on input or ends, so
   // that a file of divisions costs a write per buffer, not per screen.

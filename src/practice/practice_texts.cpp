@@ -1,6 +1,8 @@
 #include "practice/practice_texts.h"
 
+#include "steps/common_words.h"
 #include "steps/grammar.h"
+#include "steps/phrases.h"
 #include "text/code_page.h"
 
 namespace longdiv::practice {
@@ -19,8 +21,8 @@ constexpr ShortText kDoneOf = codepage::Text(" kész, ebből ");
 constexpr ShortText kOfThemFirst = codepage::Text(" elsőre.");
 constexpr ShortText kPressAKey = codepage::Text(" Nyomj meg egy billentyűt!");
 constexpr ShortText kWithRemainder = codepage::Text(" (maradék: ");
-constexpr ShortText kCheck = codepage::Text("Ellenőrzés: ");
-constexpr ShortText kTimes = codepage::Text(" × ");
+using steps::phrases::kCheck;
+using steps::phrases::kTimes;
 
 std::string Number(std::int64_t value) { return std::to_string(value); }
 

@@ -4,6 +4,8 @@
 #include <iterator>
 #include <string>
 
+#include "steps/common_words.h"
+#include "steps/phrases.h"
 #include "steps/story.h"
 #include "text/code_page.h"
 #include "text/conversions.h"
@@ -11,11 +13,16 @@
 namespace longdiv::steps {
 namespace {
 
-constexpr ShortText kCommaReached =
-    codepage::Text("Az osztandó tizedesvesszőjéhez értünk: a hányadosba is tizedesvessző kerül.");
-constexpr ShortText kCommaAtEnd = codepage::Text(
-    "Az osztandó tizedesvesszőjéhez értünk, utána nincs több jegye: a hányadosba tizedesvessző "
-    "kerül, és a maradék mellé 0-t írunk, mert ");
+using phrases::kCheck;
+using phrases::kRemainder;
+using phrases::kTimes;
+using phrases::kUsedUp;
+
+constexpr ShortText kCommaReached = phrases::Joined(
+    phrases::kReachedComma, codepage::Text(": a hányadosba is tizedesvessző kerül."));
+constexpr ShortText kCommaAtEnd = phrases::Joined(
+    phrases::kReachedComma, codepage::Text(", utána nincs több jegye: a hányadosba tizedesvessző "
+                                           "kerül, és a maradék mellé 0-t írunk, mert "));
 constexpr ShortText kDownDigit = codepage::Text("Lehozzuk a következő jegyet, ");
 constexpr ShortText kDownDigitTail = codepage::Text(": az új részosztandó ");
 constexpr ShortText kDownAlone =
@@ -23,11 +30,8 @@ constexpr ShortText kDownAlone =
 constexpr ShortText kDownChar = codepage::Text("Lehozzuk az osztandó következő karakterét (");
 constexpr ShortText kDownCharTail =
     codepage::Text("); ez nem számjegy, a program szerint a következő részosztandó ");
-constexpr ShortText kUsedUp = codepage::Text("Az osztandónak nincs több jegye");
 constexpr ShortText kWholeNumbers = codepage::Text(": egészekre számolva ");
-constexpr ShortText kRemainder = codepage::Text(", a maradék ");
 constexpr ShortText kCheckInside = codepage::Text(" (ellenőrzés: ");
-constexpr ShortText kTimes = codepage::Text(" × ");
 constexpr ShortText kComma =
     codepage::Text("A hányadosba tizedesvessző kerül, és a maradék mellé 0-t írunk, mert ");
 constexpr ShortText kZero = codepage::Text("A maradék mellé 0-t írunk, mert ");
@@ -35,8 +39,8 @@ constexpr ShortText kRepeat = codepage::Text("A maradék ismét ");
 constexpr ShortText kRepeatTail = codepage::Text(
     ": innentől a hányados jegyei ismétlődnek, a hányados végtelen szakaszos tizedes tört "
     "(szakasza: ");
-constexpr ShortText kStopZeroAtEnd = codepage::Text(
-    "Az osztandónak nincs több jegye, és a maradék 0: az osztás maradék nélkül véget ért.");
+constexpr ShortText kStopZeroAtEnd = phrases::Joined(
+    phrases::kUsedUp, codepage::Text(", és a maradék 0: az osztás maradék nélkül véget ért."));
 constexpr ShortText kStopZero = codepage::Text("A maradék 0: az osztás véget ért.");
 constexpr ShortText kStopZeros =
     codepage::Text("A maradék 0, és az osztandó hátralévő jegyei is 0-k: az osztás véget ért.");
@@ -45,7 +49,6 @@ constexpr ShortText kStopPlacesTail =
     codepage::Text(" tizedesjegy: itt abbahagyjuk, és nem kerekítünk.");
 constexpr ShortText kStopNegative = codepage::Text(
     "A maradék negatív: itt megállunk, negatív osztandónál a program tizedesjegyeket nem számol.");
-constexpr ShortText kCheck = codepage::Text("Ellenőrzés: ");
 constexpr ShortText kResult = codepage::Text("Eredmény: ");
 constexpr ShortText kResultByProgram = codepage::Text("Eredmény a program szerint: ");
 constexpr ShortText kCut = codepage::Text("... (");

@@ -1,6 +1,7 @@
 // Each step: how its quotient digit is found, the multiplication back and
 // its remainder.
 #include "steps/adding_on.h"
+#include "steps/common_words.h"
 #include "steps/estimate.h"
 #include "steps/phrases.h"
 #include "steps/story.h"
@@ -9,6 +10,11 @@
 namespace longdiv::steps {
 namespace {
 
+using phrases::kMultiplyBack;
+using phrases::kProductIs;
+using phrases::kRemainder;
+using phrases::kTimes;
+
 constexpr ShortText kFits = codepage::Text(" megvan ");
 constexpr ShortText kFitsNot = codepage::Text(" nincs meg");
 constexpr ShortText kSo = codepage::Text(", így ");
@@ -16,15 +22,11 @@ constexpr ShortText kQuotientFirst = codepage::Text("hányados első jegye ");
 constexpr ShortText kQuotientNext = codepage::Text("hányados következő jegye ");
 constexpr ShortText kQuotientDecimal = codepage::Text(". tizedesjegye ");
 constexpr ShortText kQuotient = codepage::Text("hányados ");
-constexpr ShortText kMultiplyBack = codepage::Text("Visszaszorzunk: ");
-constexpr ShortText kRemainder = codepage::Text(", a maradék ");
 constexpr ShortText kHowOften = codepage::Text("Hányszor van meg ");
 constexpr ShortText kReckon = codepage::Text("számolunk");
 constexpr ShortText kCapped =
     codepage::Text(", de a hányados egy jegye legfeljebb 9 lehet: 9-cel próbálkozunk.");
 constexpr ShortText kRoundedFitsNotTail = codepage::Text(", tehát a jegy 1.");
-constexpr ShortText kTimes = codepage::Text(" × ");
-constexpr ShortText kAnd = codepage::Text(" az ");
 constexpr ShortText kQuotientIs = codepage::Text(": a hányados ");
 constexpr ShortText kSame = codepage::Text("Ugyanígy: 0-t írunk a maradék mellé, ");
 
@@ -161,7 +163,7 @@ void Story::TellAsWorked(std::size_t i) {
   t_.Say(s.quotient);
   if (s.quotient > 0) {
     const std::int64_t product = std::int64_t{s.quotient} * divisor_;
-    t_.Say(". ").Say(kMultiplyBack).Times(s.quotient).Say(" ").Say(divisor_).Say(kAnd);
+    t_.Say(". ").Say(kMultiplyBack).Times(s.quotient).Say(" ").Say(divisor_).Say(kProductIs);
     t_.Say(product).Say(kRemainder).Say(s.partial).Say(" - ").Say(product).Say(" = ");
     t_.Say(s.remainder).Say(".");
   } else {

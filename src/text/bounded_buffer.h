@@ -14,6 +14,16 @@ class BoundedBuffer {
  public:
   static constexpr std::size_t kCapacity = N;
 
+  BoundedBuffer() = default;
+  // Only the bytes appended are copied: the rest were never set.
+  BoundedBuffer(const BoundedBuffer& other) { *this = other; }
+  BoundedBuffer& operator=(const BoundedBuffer& other) {
+    if (this != &other) other.View().copy(bytes_.data(), other.size_);
+    size_ = other.size_;
+    overflowed_ = other.overflowed_;
+    return *this;
+  }
+
   // All of text, or nothing where it does not fit (Overflowed then says so).
   void Append(std::string_view text) {
     if (text.size() > Room()) {
@@ -48,7 +58,9 @@ class BoundedBuffer {
   }
 
  private:
-  std::array<char, N> bytes_{};
+  // Left unset: only the bytes appended are read, and a large buffer made
+  // at start-up costs no pages and no time until it is written.
+  std::array<char, N> bytes_;
   std::size_t size_ = 0;
   bool overflowed_ = false;
 };
