@@ -18,8 +18,11 @@ const { serve } = require('../tests/web/static_server');
 
 const build = path.resolve(process.argv[2] || 'build');
 const STARTS = 7;
-// The opening may take at most this many times the bare page's.
+// The opening may take at most this many times the bare page's; on a CPU
+// throttled THROTTLE times, as a slow phone's, at most THROTTLED_BOUND.
 const OPENING_BOUND = 1.2;
+const THROTTLE = 4;
+const THROTTLED_BOUND = 1.1;
 const DRAWS = 40;
 const ROUNDS = 10;
 const KEYS_PER_ROUND = 20;
@@ -58,14 +61,19 @@ function terminalFigure(measure, unit) {
 }
 
 // Each page opened in a fresh browser context (nothing cached from the run
-// before), the pages taking turns, until its first frame has been parsed.
-async function openingTimes(browser, urls) {
+// before), the pages taking turns, until its first frame has been parsed;
+// with throttle, on a CPU that many times slower, as a slow phone's.
+async function openingTimes(browser, urls, throttle = 1) {
   const samples = urls.map(() => []);
   for (let run = 0; run < STARTS; run++) {
     for (const [i, url] of urls.entries()) {
       const context = await browser.createBrowserContext();
       const page = await context.newPage();
       await page.setViewport({ width: 1000, height: 720 });
+      if (throttle !== 1) {
+        const cdp = await page.createCDPSession();
+        await cdp.send('Emulation.setCPUThrottlingRate', { rate: throttle });
+      }
       await page.goto(url, { waitUntil: 'load' });
       await page.waitForFunction(() => window.longdivTest && window.longdivTest.times.firstFrame !== null, {
         timeout: 10000,
@@ -127,10 +135,10 @@ async function lighthouseScores(browser, url) {
   };
 }
 
-// bounded: held to OPENING_BOUND, or only shown.
-function ratioLine(what, page, bare, bounded = true) {
+// bound: what the ratio is held to, or null where it is only shown.
+function ratioLine(what, page, bare, bound = OPENING_BOUND) {
   const ratio = page / bare;
-  const verdict = !bounded ? '(no bound)' : `(at most ${OPENING_BOUND.toFixed(2)}x) ${ratio <= OPENING_BOUND ? 'ok' : 'SLOW'}`;
+  const verdict = bound === null ? '(no bound)' : `(at most ${bound.toFixed(2)}x) ${ratio <= bound ? 'ok' : 'SLOW'}`;
   return `  ${what}: the page ${page.toFixed(1)} ms, the bare page ${bare.toFixed(1)} ms: ` +
     `${ratio.toFixed(2)}x ${verdict}`;
 }
@@ -219,15 +227,24 @@ async function main() {
       local + 'bare-font-css.html',
     ]);
     const [servedPage, servedBare] = await openingTimes(browser, [server.url, server.url + 'bare.html']);
+    const [slowPage, slowBare] = await openingTimes(browser, [local + 'index.html', local + 'bare.html'], THROTTLE);
+    const [slowServedPage, slowServedBare] = await openingTimes(
+      browser,
+      [server.url, server.url + 'bare.html'],
+      THROTTLE,
+    );
     const terminalStart = terminalFigure('startup', 'ms');
     line(`Opening to the title's first frame, median of ${STARTS} runs, taking turns with a bare page ` +
       '(the same xterm.js and font on the DOM renderer, one line written):');
     line(ratioLine('from file://', page, bare));
     // The one-file page carries its scripts inline, and a browser compiles
     // those on its main thread as it parses them, xterm.js among them.
-    line(ratioLine('one file, from file://', single, bare, false));
-    line(ratioLine('from file://, the bare page with its font from a style sheet', page, bareFontCss, false));
+    line(ratioLine('one file, from file://', single, bare, null));
+    line(ratioLine('from file://, the bare page with its font from a style sheet', page, bareFontCss, null));
     line(ratioLine('served over http (gzip)', servedPage, servedBare));
+    line(ratioLine(`from file://, the CPU throttled ${THROTTLE}x`, slowPage, slowBare, THROTTLED_BOUND));
+    line(ratioLine(`served over http (gzip), the CPU throttled ${THROTTLE}x`, slowServedPage, slowServedBare,
+      THROTTLED_BOUND));
     line(`  the terminal program ${terminalStart.toFixed(1)} ms`);
 
     const renderers = await rendererTimes(browser, server.url + 'bare.html');

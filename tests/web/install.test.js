@@ -62,6 +62,29 @@ test('a first visit by the page\'s name downloads each file once too', async (t)
   await assertFirstVisit(page, server, site);
 });
 
+// Crawlers' audits read robots.txt from inside the page: its policy lets it
+// reach its own site, and still no other.
+test('served, the page may fetch its own site\'s files and no other origin\'s', async (t) => {
+  const server = await serve(site);
+  const other = await serve(site);
+  const { browser, close } = await launch();
+  t.after(async () => {
+    await close();
+    await server.close();
+    await other.close();
+  });
+  const page = await browser.newPage();
+  await page.goto(server.url, { waitUntil: 'load' });
+  const fetched = await page.evaluate(async (elsewhere) => {
+    const robots = await fetch('robots.txt').then((response) => response.text(), (error) => `refused: ${error}`);
+    // Opaque, but let through, where the policy allowed it.
+    const foreign = await fetch(elsewhere, { mode: 'no-cors' }).then(() => 'fetched', () => 'refused');
+    return { robots, foreign };
+  }, other.url + 'robots.txt');
+  assert.equal(fetched.robots, fs.readFileSync(path.join(site, 'robots.txt'), 'utf8'));
+  assert.equal(fetched.foreign, 'refused');
+});
+
 test('served over http, the site installs, opens offline and updates', async (t) => {
   // A copy of the site, so that a new version can be served from it.
   const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'longdiv-served-'));
