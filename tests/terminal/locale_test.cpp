@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -262,31 +263,39 @@ struct MultibyteTerminalCase {
 
 void PrintTo(const MultibyteTerminalCase& c, std::ostream* out) { *out << c.name; }
 
-class TerminalMultibyteTest : public ::testing::TestWithParam<MultibyteTerminalCase> {
+// Runs of the program in a pty, in locales that localedef builds once for
+// the suite.
+template <typename Case>
+class BuiltLocaleTest : public ::testing::TestWithParam<Case> {
  protected:
   static void SetUpTestSuite() { locales_ = new BuiltLocales; }
   static void TearDownTestSuite() {
     delete locales_;
     locales_ = nullptr;
   }
-  static BuiltLocales* locales_;
+  // The program started in the locale, built first; nullptr where
+  // localedef cannot build it.
+  static std::unique_ptr<PtyTerminal> StartIn(const char* locale, const char* charmap) {
+    const std::string name = std::string(locale) + "." + charmap;
+    if (!locales_->Build(locale, charmap, name)) return nullptr;
+    PtyOptions options;
+    options.env = {"LANG=" + name, "LOCPATH=" + locales_->Directory(), "TERM=xterm-256color",
+                   "PATH=/usr/bin:/bin"};
+    options.utf8 = false;
+    return StartLongdiv(options);
+  }
+  static inline BuiltLocales* locales_ = nullptr;
 };
 
-BuiltLocales* TerminalMultibyteTest::locales_ = nullptr;
+class TerminalMultibyteTest : public BuiltLocaleTest<MultibyteTerminalCase> {};
 
 TEST_P(TerminalMultibyteTest, CharactersAreTypedWhole) {
   const MultibyteTerminalCase& c = GetParam();
-  const std::string name = std::string(c.locale) + "." + c.charmap;
-  if (!locales_->Build(c.locale, c.charmap, name))
-    GTEST_SKIP() << "localedef cannot build " << name;
+  auto terminal = StartIn(c.locale, c.charmap);
+  if (!terminal) GTEST_SKIP() << "localedef cannot build " << c.locale << "." << c.charmap;
   const auto inSet = [&](std::string_view utf8) {
     return Converted(c.charmap, "UTF-8", utf8).value_or("(not in the set)");
   };
-  PtyOptions options;
-  options.env = {"LANG=" + name, "LOCPATH=" + locales_->Directory(), "TERM=xterm-256color",
-                 "PATH=/usr/bin:/bin"};
-  options.utf8 = false;
-  auto terminal = StartLongdiv(options);
   const auto shows = [&](const std::string& text) {
     return terminal->Output().find(text) != std::string::npos;
   };
@@ -330,28 +339,12 @@ struct StrayLeadCase {
 
 void PrintTo(const StrayLeadCase& c, std::ostream* out) { *out << c.name; }
 
-class TerminalStrayLeadTest : public ::testing::TestWithParam<StrayLeadCase> {
- protected:
-  static void SetUpTestSuite() { locales_ = new BuiltLocales; }
-  static void TearDownTestSuite() {
-    delete locales_;
-    locales_ = nullptr;
-  }
-  static BuiltLocales* locales_;
-};
-
-BuiltLocales* TerminalStrayLeadTest::locales_ = nullptr;
+class TerminalStrayLeadTest : public BuiltLocaleTest<StrayLeadCase> {};
 
 TEST_P(TerminalStrayLeadTest, OnlyTheLeadIsDropped) {
   const StrayLeadCase& c = GetParam();
-  const std::string name = std::string(c.locale) + "." + c.charmap;
-  if (!locales_->Build(c.locale, c.charmap, name))
-    GTEST_SKIP() << "localedef cannot build " << name;
-  PtyOptions options;
-  options.env = {"LANG=" + name, "LOCPATH=" + locales_->Directory(), "TERM=xterm-256color",
-                 "PATH=/usr/bin:/bin"};
-  options.utf8 = false;
-  auto terminal = StartLongdiv(options);
+  auto terminal = StartIn(c.locale, c.charmap);
+  if (!terminal) GTEST_SKIP() << "localedef cannot build " << c.locale << "." << c.charmap;
   const auto shows = [&](const std::string& text) {
     return terminal->Output().find(text) != std::string::npos;
   };
