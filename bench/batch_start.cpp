@@ -24,13 +24,7 @@ constexpr int kRuns = 201;
 // Microseconds from fork to the child's exit, `input` on its standard input.
 double RunOnce(const std::vector<std::string>& argv, const std::vector<std::string>& env,
                const std::string& input) {
-  int in[2];
-  if (pipe(in) != 0) throw std::runtime_error("pipe");
-  // A line or two: the pipe holds it all before the program starts.
-  if (write(in[1], input.data(), input.size()) != static_cast<ssize_t>(input.size())) {
-    throw std::runtime_error("write to pipe");
-  }
-  close(in[1]);
+  const int in = PipeHolding(input);
   std::vector<std::string> args = argv;
   std::vector<std::string> vars = env;
   const std::vector<char*> argp = testing::ExecPointers(args);
@@ -40,9 +34,9 @@ double RunOnce(const std::vector<std::string>& argv, const std::vector<std::stri
   if (pid < 0) throw std::runtime_error("fork");
   if (pid == 0) {
     const int null = open("/dev/null", O_WRONLY);
-    testing::ExecWithStreams(in[0], null, null, argp.data(), envp.data());
+    testing::ExecWithStreams(in, null, null, argp.data(), envp.data());
   }
-  close(in[0]);
+  close(in);
   int status = 0;
   waitpid(pid, &status, 0);
   const std::chrono::duration<double, std::micro> took = std::chrono::steady_clock::now() - start;

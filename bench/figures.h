@@ -21,6 +21,10 @@ bool Report(std::string_view name, double ours, std::string_view unit, double pe
 double Median(std::vector<double>& samples);
 // Full path of a program on PATH; throws if there is none.
 std::string Which(std::string_view program);
+// The read end of a pipe that holds input whole (a line or two, which a
+// pipe takes before the program reads), its write end closed; throws where
+// the pipe cannot be made or filled.
+int PipeHolding(const std::string& input);
 
 bool MeasureEchoLatency(const Setup& setup);
 bool MeasureScreenBytes(const Setup& setup);

@@ -36,6 +36,16 @@ double Median(std::vector<double>& samples) {
   return n % 2 == 1 ? samples[n / 2] : (samples[n / 2 - 1] + samples[n / 2]) / 2;
 }
 
+int PipeHolding(const std::string& input) {
+  int in[2];
+  if (pipe(in) != 0) throw std::runtime_error("pipe");
+  if (write(in[1], input.data(), input.size()) != static_cast<ssize_t>(input.size())) {
+    throw std::runtime_error("write to pipe");
+  }
+  close(in[1]);
+  return in[0];
+}
+
 std::string Which(std::string_view program) {
   for (const char* dir : {"/usr/local/bin", "/usr/bin", "/bin"}) {
     std::string path = std::string(dir) + "/" + std::string(program);

@@ -36,13 +36,7 @@ double ReadHighWater(pid_t pid) {
 // Runs argv with `input` on stdin and stdout, stderr on /dev/null.
 double PeakOf(const std::vector<std::string>& argv, const std::vector<std::string>& env,
               const std::string& input) {
-  int in[2];
-  if (pipe(in) != 0) throw std::runtime_error("pipe");
-  // A line or two: the pipe holds it all before the program reads.
-  if (write(in[1], input.data(), input.size()) != static_cast<ssize_t>(input.size())) {
-    throw std::runtime_error("write to pipe");
-  }
-  close(in[1]);
+  const int in = PipeHolding(input);
   std::vector<std::string> args = argv;
   std::vector<std::string> vars = env;
   const std::vector<char*> argp = testing::ExecPointers(args);
@@ -52,9 +46,9 @@ double PeakOf(const std::vector<std::string>& argv, const std::vector<std::strin
   if (pid == 0) {
     const int null = open("/dev/null", O_WRONLY);
     ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
-    testing::ExecWithStreams(in[0], null, null, argp.data(), envp.data());
+    testing::ExecWithStreams(in, null, null, argp.data(), envp.data());
   }
-  close(in[0]);
+  close(in);
   double peak = -1;
   int status = 0;
   waitpid(pid, &status, 0);  // stopped right after the exec
