@@ -86,3 +86,23 @@ test('the button asks the grade and the count, and Vissza goes back', async () =
     await close();
   }
 });
+
+test('on a phone the sheet pans within the page, its start and buttons in reach', async () => {
+  const { browser, close } = await launch();
+  try {
+    const page = await browser.newPage();
+    await page.setViewport({ width: 390, height: 844, isMobile: true, hasTouch: true });
+    await page.goto(`${PAGE}#feladatlap=5-4817`, { waitUntil: 'load' });
+    await taskTexts(page);
+    const box = await page.evaluate(() => {
+      const view = document.getElementById('worksheet-view').getBoundingClientRect();
+      const sheet = document.querySelector('.ws-page').getBoundingClientRect();
+      const print = document.querySelector('#worksheet-view button').getBoundingClientRect();
+      return { viewLeft: view.left, viewRight: view.right, sheetLeft: sheet.left, printLeft: print.left, width: document.documentElement.clientWidth };
+    });
+    assert.ok(box.viewLeft >= 0 && box.viewRight <= box.width, JSON.stringify(box));
+    assert.ok(box.sheetLeft >= 0 && box.printLeft >= 0, JSON.stringify(box));
+  } finally {
+    await close();
+  }
+});
