@@ -1,6 +1,7 @@
 #include "practice/cell_texts.h"
 
 #include "steps/adding_on.h"
+#include "steps/common_words.h"
 #include "steps/estimate.h"
 #include "steps/grammar.h"
 #include "steps/phrases.h"
@@ -25,11 +26,11 @@ constexpr ShortText kTooBig = codepage::Text("Túl nagy: ");
 constexpr ShortText kMoreThan = codepage::Text(", ez több, mint ");
 constexpr ShortText kTooSmall = codepage::Text("Túl kicsi: ");
 constexpr ShortText kNotSmaller = codepage::Text(", ez még nem kisebb ");
-constexpr ShortText kTimes = codepage::Text(" × ");
-constexpr ShortText kCommaAtDividend =
-    codepage::Text("Az osztandó tizedesvesszőjéhez értünk: most tizedesvessző jön.");
+constexpr const ShortText& kTimes = steps::phrases::kTimes;
+constexpr ShortText kCommaAtDividend = steps::phrases::Joined(
+    steps::phrases::kReachedComma, codepage::Text(": most tizedesvessző jön."));
 constexpr ShortText kCommaAtEnd =
-    codepage::Text("Az osztandónak nincs több jegye: most tizedesvessző jön.");
+    steps::phrases::Joined(steps::phrases::kUsedUp, codepage::Text(": most tizedesvessző jön."));
 constexpr ShortText kDigitDue = codepage::Text("Most még egy jegy jön, nem tizedesvessző.");
 constexpr ShortText kNotBelowDivisor = codepage::Text("A maradék mindig kisebb az osztónál, ");
 constexpr ShortText kAbovePartial =
