@@ -3,7 +3,6 @@
 // so short a run nearly all of it is the dynamic loader and the C runtimes'
 // start, so this is the figure that loading libraries and start-up work
 // show in.
-#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -30,13 +29,7 @@ double RunOnce(const std::vector<std::string>& argv, const std::vector<std::stri
   const std::vector<char*> argp = testing::ExecPointers(args);
   const std::vector<char*> envp = testing::ExecPointers(vars);
   const auto start = std::chrono::steady_clock::now();
-  const pid_t pid = fork();
-  if (pid < 0) throw std::runtime_error("fork");
-  if (pid == 0) {
-    const int null = open("/dev/null", O_WRONLY);
-    testing::ExecWithStreams(in, null, null, argp.data(), envp.data());
-  }
-  close(in);
+  const pid_t pid = StartOnInput(argp.data(), envp.data(), in);
   int status = 0;
   waitpid(pid, &status, 0);
   const std::chrono::duration<double, std::micro> took = std::chrono::steady_clock::now() - start;

@@ -2,6 +2,8 @@
 // with its peer's. Every measure returns whether longdiv met its bound.
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +27,10 @@ std::string Which(std::string_view program);
 // pipe takes before the program reads), its write end closed; throws where
 // the pipe cannot be made or filled.
 int PipeHolding(const std::string& input);
+// Forks the program of argv and envp (as ExecPointers gives them) onto in,
+// its output and errors to /dev/null, and closes in here; traced, the
+// child stops at its exec for the parent to trace it.
+pid_t StartOnInput(char* const* argv, char* const* envp, int in, bool traced = false);
 
 bool MeasureEchoLatency(const Setup& setup);
 bool MeasureScreenBytes(const Setup& setup);

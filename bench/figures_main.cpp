@@ -3,6 +3,8 @@
 //   longdiv_figures [latency|bytes|memory|batchstart|throughput|startup]...
 // LONGDIV=path measures another build of the program than this one's (make
 // bench gives it the shipped one's).
+#include <fcntl.h>
+#include <sys/ptrace.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,6 +16,7 @@
 #include <string_view>
 
 #include "figures.h"
+#include "support/child_process.h"
 
 namespace longdiv::bench {
 
@@ -44,6 +47,18 @@ int PipeHolding(const std::string& input) {
   }
   close(in[1]);
   return in[0];
+}
+
+pid_t StartOnInput(char* const* argv, char* const* envp, int in, bool traced) {
+  const pid_t pid = fork();
+  if (pid < 0) throw std::runtime_error("fork");
+  if (pid == 0) {
+    const int null = open("/dev/null", O_WRONLY);
+    if (traced) ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+    testing::ExecWithStreams(in, null, null, argv, envp);
+  }
+  close(in);
+  return pid;
 }
 
 std::string Which(std::string_view program) {

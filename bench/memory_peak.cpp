@@ -2,7 +2,6 @@
 // for the same quotient. Each program runs under ptrace only to be stopped on
 // its way out, when /proc still shows its memory: so the figure is that of
 // the program itself, from its exec on, not of the process that forked it.
-#include <fcntl.h>
 #include <signal.h>
 #include <sys/ptrace.h>
 #include <sys/wait.h>
@@ -41,14 +40,7 @@ double PeakOf(const std::vector<std::string>& argv, const std::vector<std::strin
   std::vector<std::string> vars = env;
   const std::vector<char*> argp = testing::ExecPointers(args);
   const std::vector<char*> envp = testing::ExecPointers(vars);
-  const pid_t pid = fork();
-  if (pid < 0) throw std::runtime_error("fork");
-  if (pid == 0) {
-    const int null = open("/dev/null", O_WRONLY);
-    ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
-    testing::ExecWithStreams(in, null, null, argp.data(), envp.data());
-  }
-  close(in);
+  const pid_t pid = StartOnInput(argp.data(), envp.data(), in, true);
   double peak = -1;
   int status = 0;
   waitpid(pid, &status, 0);  // stopped right after the exec
