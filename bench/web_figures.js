@@ -12,7 +12,7 @@ const zlib = require('zlib');
 const os = require('os');
 const { execFileSync } = require('child_process');
 const { pathToFileURL } = require('url');
-const { site, webRequire } = require('../tests/web/paths');
+const { site, parts, webRequire } = require('../tests/web/paths');
 const { launch, openSite } = require('../tests/web/browser_session');
 const { serve } = require('../tests/web/static_server');
 
@@ -23,6 +23,9 @@ const STARTS = 7;
 const OPENING_BOUND = 1.2;
 const THROTTLE = 4;
 const THROTTLED_BOUND = 1.1;
+// A throttled opening varies more from one to the next (some 15 % either
+// way on the shared machine), so more of them make its median.
+const THROTTLED_STARTS = 15;
 const DRAWS = 40;
 const ROUNDS = 10;
 const KEYS_PER_ROUND = 20;
@@ -63,9 +66,9 @@ function terminalFigure(measure, unit) {
 // Each page opened in a fresh browser context (nothing cached from the run
 // before), the pages taking turns, until its first frame has been parsed;
 // with throttle, on a CPU that many times slower, as a slow phone's.
-async function openingTimes(browser, urls, throttle = 1) {
+async function openingTimes(browser, urls, throttle = 1, starts = STARTS) {
   const samples = urls.map(() => []);
-  for (let run = 0; run < STARTS; run++) {
+  for (let run = 0; run < starts; run++) {
     for (const [i, url] of urls.entries()) {
       const context = await browser.createBrowserContext();
       const page = await context.newPage();
@@ -200,13 +203,15 @@ async function main() {
   const served = path.join(scratch, 'site');
   fs.cpSync(site, served, { recursive: true });
   fs.copyFileSync(path.join(__dirname, 'bare.html'), path.join(served, 'bare.html'));
+  // The page carries the font inside its script; the bare page loads it alone.
+  fs.copyFileSync(path.join(parts, 'font.js'), path.join(served, 'font.js'));
   // The page carries xterm.js's style sheet inside it; the bare page links it.
   fs.copyFileSync(webRequire.resolve('@xterm/xterm/css/xterm.css'), path.join(served, 'xterm.css'));
   fs.copyFileSync(webRequire.resolve('@xterm/addon-webgl/lib/addon-webgl.js'), path.join(served, 'addon-webgl.js'));
   fs.copyFileSync(onePage, path.join(served, 'longdiv.html'));
   // As the bare page loaded the font before the page had font.js: the same
   // font from a style sheet, shown beside the bound for comparison.
-  const fontBase64 = fs.readFileSync(path.join(site, 'font.js'), 'utf8').match(/const base64 = '([^']+)'/)[1];
+  const fontBase64 = fs.readFileSync(path.join(parts, 'font.js'), 'utf8').match(/const base64 = '([^']+)'/)[1];
   fs.writeFileSync(
     path.join(served, 'font.css'),
     `@font-face { font-family: "DejaVu Sans Mono"; src: url(data:font/ttf;base64,${fontBase64}) format("truetype"); font-display: block; }\n`,
@@ -227,11 +232,17 @@ async function main() {
       local + 'bare-font-css.html',
     ]);
     const [servedPage, servedBare] = await openingTimes(browser, [server.url, server.url + 'bare.html']);
-    const [slowPage, slowBare] = await openingTimes(browser, [local + 'index.html', local + 'bare.html'], THROTTLE);
+    const [slowPage, slowBare] = await openingTimes(
+      browser,
+      [local + 'index.html', local + 'bare.html'],
+      THROTTLE,
+      THROTTLED_STARTS,
+    );
     const [slowServedPage, slowServedBare] = await openingTimes(
       browser,
       [server.url, server.url + 'bare.html'],
       THROTTLE,
+      THROTTLED_STARTS,
     );
     const terminalStart = terminalFigure('startup', 'ms');
     line(`Opening to the title's first frame, median of ${STARTS} runs, taking turns with a bare page ` +
@@ -242,9 +253,10 @@ async function main() {
     line(ratioLine('one file, from file://', single, bare, null));
     line(ratioLine('from file://, the bare page with its font from a style sheet', page, bareFontCss, null));
     line(ratioLine('served over http (gzip)', servedPage, servedBare));
-    line(ratioLine(`from file://, the CPU throttled ${THROTTLE}x`, slowPage, slowBare, THROTTLED_BOUND));
-    line(ratioLine(`served over http (gzip), the CPU throttled ${THROTTLE}x`, slowServedPage, slowServedBare,
+    line(ratioLine(`from file://, the CPU throttled ${THROTTLE}x (median of ${THROTTLED_STARTS})`, slowPage, slowBare,
       THROTTLED_BOUND));
+    line(ratioLine(`served over http (gzip), the CPU throttled ${THROTTLE}x (median of ${THROTTLED_STARTS})`,
+      slowServedPage, slowServedBare, THROTTLED_BOUND));
     line(`  the terminal program ${terminalStart.toFixed(1)} ms`);
 
     const renderers = await rendererTimes(browser, server.url + 'bare.html');

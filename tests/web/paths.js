@@ -5,9 +5,11 @@ const { createRequire } = require('module');
 
 const root = path.resolve(__dirname, '..', '..');
 const site = path.resolve(process.env.LONGDIV_WEB_SITE || path.join(root, 'build-web', 'site'));
+// What the build joins into the site's scripts (the font, the recorded title).
+const parts = path.join(path.dirname(site), 'page-parts');
 // The page the browser tests open: the site's, or the one-file page.
 const page = path.resolve(process.env.LONGDIV_WEB_PAGE || path.join(site, 'index.html'));
 // The packages that web/package.json pins, wherever the test runs from.
 const webRequire = createRequire(path.join(root, 'web', 'package.json'));
 
-module.exports = { root, site, page, webRequire };
+module.exports = { root, site, parts, page, webRequire };

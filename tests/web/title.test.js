@@ -8,7 +8,7 @@ const assert = require('node:assert/strict');
 const fs = require('fs');
 const path = require('path');
 const vm = require('vm');
-const { site, page: sitePage, webRequire } = require('./paths');
+const { site, parts, page: sitePage, webRequire } = require('./paths');
 const { HeadlessSession } = require('./headless_session');
 const { launch } = require('./browser_session');
 const { TIMEOUT } = require('./screen');
@@ -49,7 +49,7 @@ const written = (term, bytes) => new Promise((resolve) => term.write(bytes, reso
 
 test("the recorded title is the program's own at its pause, cell for cell", async () => {
   const context = { self: {} };
-  vm.runInNewContext(fs.readFileSync(path.join(site, 'title.js'), 'utf8'), context);
+  vm.runInNewContext(fs.readFileSync(path.join(parts, 'title.js'), 'utf8'), context);
   const recorded = context.self.longdivTitle;
   assert.equal(typeof recorded, 'string');
   const shown = new Terminal({ cols: 80, rows: 25, scrollback: 0, allowProposedApi: true });

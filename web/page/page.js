@@ -30,20 +30,10 @@
   };
 
   const box = document.getElementById('terminal');
-  const captionBox = document.getElementById('step-caption');
-  // The Felolvasás switch, which the announcer and the steps panel speak through.
-  const speech = createLongdivSpeech(document.getElementById('speech-switch'), document.getElementById('speech-note'));
-  const announcer = createLongdivAnnouncer(
-    document.getElementById('reader'),
-    document.getElementById('alert'),
-    document.getElementById('screen-rows'),
-    speech,
-  );
   // Figures for the benchmarks, in milliseconds since the page began to load:
   // when the title first stood in the open terminal (its next frame draws
   // it), and when the latest of the program's writes had been parsed.
   const times = { firstFrame: null, lastParsed: null };
-  const sound = createLongdivSound();
 
   Terminal.strings.promptLabel = 'A program bemenete: ide gépeljen';
   const term = new Terminal({
@@ -58,60 +48,80 @@
     // Decorations, for the steps panel's marks.
     allowProposedApi: true,
   });
-  // The page as the tests (and the curious) reach it; the steps panel joins
-  // it once it is made.
-  const exposed = { term, sound, times, stepsPanel: null };
+  // The page as the tests (and the curious) reach it; the tone and the
+  // steps panel join it once they are made.
+  const exposed = { term, sound: null, times, stepsPanel: null };
   window.longdivTest = exposed;
 
-  const view = createLongdivView(term, box, captionBox, () => session.divisionShown());
-  // The steps panel (its markup is the page's), its caption and the sharing
-  // buttons are set up once the title is drawn (or sooner, should anything
-  // need them): set up before it, they held it back by some 8 ms. A
-  // division's steps, and a link's keys, come only after the title's pause.
-  let parts = null;
-  function theRest() {
-    if (parts) return parts;
-    const stepsPanel = createLongdivStepsPanel(term, document.getElementById('steps'), {
+  // Everything else on the page: made once the terminal is open, in a task
+  // after the opening's, since the title's first frame needs none of it
+  // (made before it, it held that frame back on a slow phone).
+  function assemble() {
+    const captionBox = document.getElementById('step-caption');
+    // The Felolvasás switch, which the announcer and the steps panel speak through.
+    const speech = createLongdivSpeech(document.getElementById('speech-switch'), document.getElementById('speech-note'));
+    const announcer = createLongdivAnnouncer(
+      document.getElementById('reader'),
+      document.getElementById('alert'),
+      document.getElementById('screen-rows'),
       speech,
-      reveal: view.reveal,
-      chosen(index, step, spoken) {
-        document.body.classList.add('step-shown');
-        parts.caption.chosen(index, step);
-        if (spoken) announcer.say(longdivSpokenStep(index, stepsPanel.count(), step.text));
-        view.showStep(step.cells);
+    );
+    const sound = createLongdivSound();
+    const view = createLongdivView(term, box, captionBox, () => session.divisionShown());
+    // The steps panel (its markup is the page's), its caption and the sharing
+    // buttons are set up once the title is drawn (or sooner, should anything
+    // need them): set up before it, they held it back by some 8 ms. A
+    // division's steps, and a link's keys, come only after the title's pause.
+    let parts = null;
+    function theRest() {
+      if (parts) return parts;
+      const stepsPanel = createLongdivStepsPanel(term, document.getElementById('steps'), {
+        speech,
+        reveal: view.reveal,
+        chosen(index, step, spoken) {
+          document.body.classList.add('step-shown');
+          parts.caption.chosen(index, step);
+          if (spoken) announcer.say(longdivSpokenStep(index, stepsPanel.count(), step.text));
+          view.showStep(step.cells);
+        },
+      });
+      const caption = createLongdivStepCaption(captionBox, stepsPanel, announcer.say);
+      const share = createLongdivShare(term, document.getElementById('share'), () => term.focus(), session.say);
+      parts = { stepsPanel, caption, share };
+      exposed.stepsPanel = stepsPanel;
+      const wait = session.lastWait();
+      if (wait) share.waiting(wait.kind, wait.host);
+      return parts;
+    }
+
+    const words = createLongdivPracticeWords(document.getElementById('practice-words'), box);
+    const session = createLongdivSession(term, announcer, sound, times, {
+      follow: () => view.follow(),
+      screen: (rows, practice) => words.show(practice ? rows : []),
+      steps(list) {
+        document.body.classList.remove('step-shown');
+        const { stepsPanel, caption, share } = theRest();
+        stepsPanel.show(list);
+        caption.show(list);
+        share.steps(list);
+      },
+      division: (division) => theRest().share.division(division),
+      waiting(kind, host) {
+        if (parts) parts.share.waiting(kind, host);
       },
     });
-    const caption = createLongdivStepCaption(captionBox, stepsPanel, announcer.say);
-    const share = createLongdivShare(term, document.getElementById('share'), () => term.focus(), session.say);
-    parts = { stepsPanel, caption, share };
-    exposed.stepsPanel = stepsPanel;
-    const wait = session.lastWait();
-    if (wait) share.waiting(wait.kind, wait.host);
-    return parts;
+    const showFocus = createLongdivFocus(term, box, session.type);
+    createLongdivPrint(document.querySelector('#steps details'), theRest);
+    exposed.sound = sound;
+    return { session, speech, words, view, showFocus, theRest };
   }
-
-  const words = createLongdivPracticeWords(document.getElementById('practice-words'), box);
-  const session = createLongdivSession(term, announcer, sound, times, {
-    follow: () => view.follow(),
-    screen: (rows, practice) => words.show(practice ? rows : []),
-    steps(list) {
-      document.body.classList.remove('step-shown');
-      const { stepsPanel, caption, share } = theRest();
-      stepsPanel.show(list);
-      caption.show(list);
-      share.steps(list);
-    },
-    division: (division) => theRest().share.division(division),
-    waiting(kind, host) {
-      if (parts) parts.share.waiting(kind, host);
-    },
-  });
+  // The page made by assemble(); none until the terminal is open.
+  let page = null;
   const fit = createLongdivFit(term, box, FONT, () => {
-    words.update();
-    view.follow();
+    if (!page) return;
+    page.words.update();
+    page.view.follow();
   });
-  const showFocus = createLongdivFocus(term, box, session.type);
-  createLongdivPrint(document.querySelector('#steps details'), theRest);
 
   // xterm.js's own DOM renderer: its WebGL addon takes longer to open, and
   // an 80x25 screen is drawn well within a frame either way
@@ -124,21 +134,36 @@
     new Promise((resolve) =>
       window.scheduler && scheduler.postTask ? scheduler.postTask(resolve, { priority: 'user-blocking' }) : setTimeout(resolve),
     );
-  // Once the title is in the open terminal: the program, the focus (which
-  // restyles the page) and the rest of the page, each in a task of its own
-  // after the opening's, so that the title's frame is not held back. A key
-  // typed before the focus goes to the program all the same; one typed
-  // before the program starts is dropped, as the program drops those typed
-  // during its title.
+  // Once the title is in the open terminal: the rest of the page and the
+  // program, then the focus (which restyles the page), each in a task of
+  // its own after the opening's, so that the title's frame is not held
+  // back. A key typed before the focus goes to the program all the same;
+  // one typed before the program starts is dropped, as the program drops
+  // those typed during its title.
   function afterTheTitle() {
     setTimeout(() => {
-      session.startAfterTitle();
+      page = assemble();
+      page.session.startAfterTitle();
       setTimeout(() => {
-        theRest();
+        page.theRest();
         term.focus();
-        showFocus();
+        page.showFocus();
       });
     });
+  }
+  // What page.css hides until then, in the task after the title's frame (a
+  // frame callback runs before its drawing), and with it what that frame
+  // need not wait for: the switch's stored state, and the fit's check
+  // against the drawn screen. Shown too where the opening failed, for its
+  // message.
+  function showTheRest() {
+    requestAnimationFrame(() =>
+      setTimeout(() => {
+        document.body.classList.remove('opening');
+        if (page) page.speech.start();
+        fit();
+      }),
+    );
   }
   // The program's title as the build recorded it (title.js), shown without
   // waiting for the program: started before it is drawn, the program's
@@ -155,9 +180,8 @@
     .then(() => {
       fit();
       term.open(box);
-      fit();
-      // The mode button may have started a program meanwhile.
-      if (session.showingRecordedTitle() && title) times.firstFrame = performance.now();
+      if (title) times.firstFrame = performance.now();
       afterTheTitle();
-    });
+    })
+    .finally(showTheRest);
 })();

@@ -111,7 +111,6 @@
       if (synth) synth.cancel();
     }
 
-    control.checked = remembered();
     // Switched on, it says so at once: the pupil hears that it works, and a
     // browser that lets a page speak only from a tap or a key has been let.
     control.addEventListener('change', () => {
@@ -119,12 +118,19 @@
       if (control.checked) say(SWITCHED_ON);
       else stop();
     });
-    if (!synth || !Utterance) {
-      show();
-    } else {
-      // A later list (a voice installed, a slow start) may bring one.
-      synth.addEventListener('voiceschanged', lookForVoices);
-      setTimeout(() => voice || lookForVoices(), VOICE_WAIT_MS);
+    // The stored state and the voices, once the page's first frame is
+    // drawn: the first read of the storage took a slow phone some 3 ms.
+    function start() {
+      control.checked = remembered();
+      if (!synth || !Utterance) {
+        show();
+      } else {
+        // A later list (a voice installed, a slow start) may bring one;
+        // the list may also have come already.
+        synth.addEventListener('voiceschanged', lookForVoices);
+        if (synth.getVoices().some(hungarian)) lookForVoices();
+        setTimeout(() => voice || lookForVoices(), VOICE_WAIT_MS);
+      }
     }
 
     // A new text cuts the one being spoken.
@@ -148,6 +154,7 @@
         if (text !== '') say(text);
       },
       stop,
+      start,
     };
   }
 
