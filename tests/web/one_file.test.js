@@ -23,7 +23,8 @@ const PAGE = `<!DOCTYPE html>
 function build(files) {
   const site = fs.mkdtempSync(path.join(os.tmpdir(), 'longdiv-one-file-'));
   try {
-    for (const [name, text] of Object.entries({ 'index.html': PAGE, 'a.js': '1;\n', ...files })) {
+    // longdiv.js: the program, which the site's page asks for itself.
+    for (const [name, text] of Object.entries({ 'index.html': PAGE, 'a.js': '1;\n', 'longdiv.js': '2;\n', ...files })) {
       fs.mkdirSync(path.dirname(path.join(site, name)), { recursive: true });
       fs.writeFileSync(path.join(site, name), text);
     }
@@ -35,11 +36,12 @@ function build(files) {
   }
 }
 
-test('a deferred script is carried inline after the page it runs on, allowed by its digest alone', () => {
+test('a deferred script is carried inline after the page it runs on, the program after it, allowed by its digest alone', () => {
   const { status, html } = build({ 'a.js': 'var s = "$&";\n' });
   assert.equal(status, 0);
   assert.ok(html.indexOf('<script>var s = "$&";\n</script>') > html.indexOf('<p id="page">'));
-  assert.match(html, /script-src 'sha256-[A-Za-z0-9+/=]+'">/);
+  assert.ok(html.indexOf('<script>2;\n</script>') > html.indexOf('<script>var s = "$&";'));
+  assert.match(html, /script-src 'sha256-[A-Za-z0-9+/=]+' 'sha256-[A-Za-z0-9+/=]+'">/);
   assert.ok(!html.includes('src="a.js"'));
 });
 

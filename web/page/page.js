@@ -48,6 +48,26 @@
     // Decorations, for the steps panel's marks.
     allowProposedApi: true,
   });
+  // The program's module (longdiv.js), asked for once the terminal is
+  // open: asked for with the page, its download and parse took turns from
+  // the opening on a slow phone. The page in one file carries it after
+  // this script. Settled either way: a module that is not there fails to
+  // start, and the page says so.
+  const fromSite = document.currentScript !== null && document.currentScript.src !== '';
+  let askForProgram = null;
+  const program = new Promise((resolve) => (askForProgram = resolve)).then(
+    () =>
+      new Promise((resolve) => {
+        if (!fromSite) return resolve();
+        const script = document.createElement('script');
+        script.src = 'longdiv.js';
+        script.addEventListener('load', resolve);
+        script.addEventListener('error', resolve);
+        document.body.append(script);
+      }),
+  );
+  window.longdivProgram = program;
+
   // The page as the tests (and the curious) reach it; the tone and the
   // steps panel join it once they are made.
   const exposed = { term, sound: null, times, stepsPanel: null };
@@ -96,6 +116,7 @@
 
     const words = createLongdivPracticeWords(document.getElementById('practice-words'), box);
     const session = createLongdivSession(term, announcer, sound, times, {
+      program: () => program,
       follow: () => view.follow(),
       screen: (rows, practice) => words.show(practice ? rows : []),
       steps(list) {
@@ -141,6 +162,7 @@
   // one typed before the program starts is dropped, as the program drops
   // those typed during its title.
   function afterTheTitle() {
+    askForProgram();
     setTimeout(() => {
       page = assemble();
       page.session.startAfterTitle();
@@ -157,6 +179,7 @@
   // against the drawn screen. Shown too where the opening failed, for its
   // message.
   function showTheRest() {
+    askForProgram();
     requestAnimationFrame(() =>
       setTimeout(() => {
         document.body.classList.remove('opening');

@@ -4,7 +4,8 @@
 // the on-page keys that type into it.
 'use strict';
 (function (root) {
-  // hooks: steps(list), a division's steps or none (an empty list);
+  // hooks: program(), a promise of the program's module (longdiv.js) being
+  // there; steps(list), a division's steps or none (an empty list);
   // division(division), the division they are of; waiting(kind, host), the
   // program waits; follow(), the box to the cursor once a write is parsed;
   // screen(rows, practice), the screen's rows as it is announced.
@@ -108,12 +109,18 @@
       host = hostFor();
       // The program compiles as it is made (a few milliseconds), a fresh one
       // at each start: it reads its arguments (practice) as it is made. A
-      // failure to compile or to start throws.
-      try {
-        createLongdiv({ host, arguments: practice ? ['--gyakorlas'] : [] });
-      } catch (error) {
-        document.getElementById('failed').hidden = false;
-      }
+      // failure to load, compile or start throws. Keys typed meanwhile wait
+      // in the host.
+      const thisHost = host;
+      const args = practice ? ['--gyakorlas'] : [];
+      hooks.program().then(() => {
+        if (host !== thisHost) return;
+        try {
+          createLongdiv({ host: thisHost, arguments: args });
+        } catch (error) {
+          document.getElementById('failed').hidden = false;
+        }
+      });
     }
 
     // While the recorded title stands before the program's first start.

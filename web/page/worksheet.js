@@ -44,7 +44,8 @@
   }
 
   // The sheet as the module makes it, through a module of its own.
-  function makeSheet(request) {
+  async function makeSheet(request) {
+    await root.longdivProgram;
     return new Promise((resolve, reject) => {
       let sheet = null;
       const host = root.createLongdivHost({

@@ -46,6 +46,10 @@ html = html.replace(/<script (?:defer )?src="([^"]+)"><\/script>\n?/g, (_, name)
   scripts += `<script>${text}</script>\n`;
   return '';
 });
+// The program, which the site's page asks for once its terminal is open.
+const program = read('longdiv.js');
+allow(program);
+scripts += `<script>${program}</script>\n`;
 html = html.replace('</body>', () => scripts + '</body>');
 if (/<(script|link)[^>]* (src|href)="(?!data:)/.test(html)) {
   throw new Error('index.html loads a file that longdiv-html.js does not carry');
