@@ -48,15 +48,16 @@
     // Decorations, for the steps panel's marks.
     allowProposedApi: true,
   });
-  // The program's module (longdiv.js), asked for once the terminal is
-  // open: asked for with the page, its download and parse took turns from
-  // the opening on a slow phone. The page in one file carries it after
-  // this script. Settled either way: a module that is not there fails to
-  // start, and the page says so.
+  // The program's module (longdiv.js), asked for once the terminal is open
+  // (asked for with the page, its download and parse took turns from the
+  // opening on a slow phone), or sooner by a worksheet's link. The page in
+  // one file carries it after this script. Settled either way: a module
+  // that is not there fails to start, and the page says so.
   const fromSite = document.currentScript !== null && document.currentScript.src !== '';
-  let askForProgram = null;
-  const program = new Promise((resolve) => (askForProgram = resolve)).then(
-    () =>
+  let program = null;
+  function askForProgram() {
+    program =
+      program ||
       new Promise((resolve) => {
         if (!fromSite) return resolve();
         const script = document.createElement('script');
@@ -64,9 +65,10 @@
         script.addEventListener('load', resolve);
         script.addEventListener('error', resolve);
         document.body.append(script);
-      }),
-  );
-  window.longdivProgram = program;
+      });
+    return program;
+  }
+  window.longdivProgram = askForProgram;
 
   // The page as the tests (and the curious) reach it; the tone and the
   // steps panel join it once they are made.
@@ -116,7 +118,7 @@
 
     const words = createLongdivPracticeWords(document.getElementById('practice-words'), box);
     const session = createLongdivSession(term, announcer, sound, times, {
-      program: () => program,
+      program: askForProgram,
       follow: () => view.follow(),
       screen: (rows, practice) => words.show(practice ? rows : []),
       steps(list) {
@@ -179,7 +181,6 @@
   // against the drawn screen. Shown too where the opening failed, for its
   // message.
   function showTheRest() {
-    askForProgram();
     requestAnimationFrame(() =>
       setTimeout(() => {
         document.body.classList.remove('opening');

@@ -45,7 +45,7 @@
 
   // The sheet as the module makes it, through a module of its own.
   async function makeSheet(request) {
-    await root.longdivProgram;
+    await root.longdivProgram();
     return new Promise((resolve, reject) => {
       let sheet = null;
       const host = root.createLongdivHost({
