@@ -1,6 +1,6 @@
 #include "practice/next_task.h"
 
-#include "steps/estimate.h"
+#include "steps/estimate_miss.h"
 #include "text/conversions.h"
 
 namespace longdiv::practice {
@@ -20,11 +20,6 @@ constexpr Sizes kSizes[] = {
 
 }  // namespace
 
-std::int32_t FirstEstimate(std::int32_t partial, std::int32_t divisor) {
-  const std::int64_t estimate = partial / steps::RoundedDivisor(divisor);
-  return estimate > 9 ? 9 : static_cast<std::int32_t>(estimate);
-}
-
 TaskKinds KindsOf(const Task& task) {
   TaskKinds kinds;
   bool first = true;
@@ -34,16 +29,11 @@ TaskKinds KindsOf(const Task& task) {
     if (!first && cell.text == "0") kinds.zero = true;
     first = false;
   }
-  const std::int32_t divisor = task.division.divisor;
   for (const DivisionStep& step : task.division.steps) {
-    // The steps make no estimate there: the multiplication table, a 0, or
-    // a rounded divisor bigger than the partial dividend (the digit is 1).
-    if (divisor < 10 || step.quotient == 0 || step.partial < steps::RoundedDivisor(divisor)) {
-      continue;
-    }
-    const std::int32_t estimate = FirstEstimate(step.partial, divisor);
-    if (estimate > step.quotient) kinds.down = true;
-    if (estimate < step.quotient) kinds.up = true;
+    const steps::EstimateMiss miss =
+        steps::FirstEstimateMiss(step.partial, step.quotient, task.division.divisor);
+    if (miss == steps::EstimateMiss::TooBig) kinds.down = true;
+    if (miss == steps::EstimateMiss::TooSmall) kinds.up = true;
   }
   return kinds;
 }

@@ -15,10 +15,6 @@
 
 namespace longdiv::practice {
 
-// The quotient digit first tried: the partial dividend by the divisor
-// rounded half up to its highest place, 9 at most.
-std::int32_t FirstEstimate(std::int32_t partial, std::int32_t divisor);
-
 // What a worked task holds.
 TaskKinds KindsOf(const Task& task);
 

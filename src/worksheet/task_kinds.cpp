@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "worksheet/estimate_miss.h"
+#include "steps/estimate_miss.h"
 
 namespace longdiv::worksheet {
 namespace {
@@ -44,10 +44,10 @@ bool HasZeroInside(const practice::Task& task) {
                      [](const DivisionStep& step) { return step.quotient == 0; });
 }
 
-bool HasEstimate(const practice::Task& task, EstimateMiss miss) {
+bool HasEstimate(const practice::Task& task, steps::EstimateMiss miss) {
   return std::any_of(
       task.division.steps.begin(), task.division.steps.end(), [&](const DivisionStep& step) {
-        return FirstEstimateMiss(step.partial, step.quotient, task.division.divisor) == miss;
+        return steps::FirstEstimateMiss(step.partial, step.quotient, task.division.divisor) == miss;
       });
 }
 
@@ -63,9 +63,9 @@ bool Has(const practice::Task& task, Kind kind) {
     case Kind::ZeroInside:
       return HasZeroInside(task);
     case Kind::EstimateTooBig:
-      return HasEstimate(task, EstimateMiss::TooBig);
+      return HasEstimate(task, steps::EstimateMiss::TooBig);
     case Kind::EstimateTooSmall:
-      return HasEstimate(task, EstimateMiss::TooSmall);
+      return HasEstimate(task, steps::EstimateMiss::TooSmall);
     case Kind::FirstDigitSmaller:
       return task.division.firstCharacters > 1;
     case Kind::Decimal:

@@ -136,25 +136,6 @@ TEST(LevelTest, TheKindsToPractiseAgain) {
   EXPECT_FALSE(practice::WantedKinds(entries, 1).zero);
 }
 
-TEST(NextTaskTest, TheFirstEstimate) {
-  const struct {
-    int partial, divisor, estimate;
-  } cases[] = {
-      {172, 19, 8},    // 20
-      {74, 23, 3},     // 20
-      {24, 7, 3},      // one digit: itself
-      {172, 15, 8},    // 15 is 20, half up
-      {172, 14, 9},    // 10: 17, capped at 9
-      {2500, 250, 8},  // 300
-      {2500, 249, 9},  // 200: 12, capped
-      {0, 23, 0},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(std::to_string(c.partial) + ":" + std::to_string(c.divisor));
-    EXPECT_EQ(practice::FirstEstimate(c.partial, c.divisor), c.estimate);
-  }
-}
-
 struct Worked : testing::CalcRun {
   // The kinds of line's task, worked as practice works a task of level.
   std::optional<TaskKinds> KindsOf(const ShortText& line, int level) {

@@ -10,6 +10,7 @@
 
 #include "steps/adding_on.h"
 #include "steps/estimate.h"
+#include "steps/estimate_miss.h"
 #include "support/steps_told.h"
 
 namespace longdiv::steps {
@@ -64,6 +65,32 @@ Numbers NumbersOf(const std::vector<Clause>& clauses) {
         {c.divisorDigit, c.product, c.carryIn, c.sum, c.upTo, c.difference, c.carryOut});
   }
   return numbers;
+}
+
+// Where the steps correct their first estimate, and which way: what
+// practice's record and a sheet's kinds read.
+TEST(StepsEstimate, TheFirstEstimatesMiss) {
+  const struct {
+    std::int32_t partial, digit, divisor;
+    EstimateMiss miss;
+  } cases[] = {
+      {172, 9, 19, EstimateMiss::TooSmall},  // 20 goes 8 times
+      {56, 4, 14, EstimateMiss::TooBig},     // 10 goes 5 times
+      {60, 4, 15, EstimateMiss::TooSmall},   // 15 rounds up to 20
+      {92, 4, 23, EstimateMiss::None},
+      {450, 3, 150, EstimateMiss::TooSmall},  // 150 rounds up to 200
+      {1999, 8, 226, EstimateMiss::TooBig},
+      {2000, 9, 222, EstimateMiss::None},     // 10 times, at most 9
+      {65534, 2, 32767, EstimateMiss::None},  // 30000
+      {95, 1, 95, EstimateMiss::None},        // below 100: no estimate
+      {6, 0, 23, EstimateMiss::None},         // no digit
+      {90, 9, 10, EstimateMiss::None},        // its own rounding
+      {56, 7, 8, EstimateMiss::None},         // the multiplication table
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FirstEstimateMiss(c.partial, c.digit, c.divisor), c.miss)
+        << c.partial << ":" << c.divisor << " gives " << c.digit;
+  }
 }
 
 TEST(StepsAddingOn, TheClausesOfTheSchoolExamples) {

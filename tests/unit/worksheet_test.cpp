@@ -10,7 +10,6 @@
 #include "calc/division_state.h"
 #include "support/big_decimal.h"
 #include "support/cp852.h"
-#include "worksheet/estimate_miss.h"
 #include "worksheet/key_entry.h"
 #include "worksheet/scratch_device.h"
 #include "worksheet/sheet_tasks.h"
@@ -23,30 +22,6 @@ namespace {
 constexpr int kSheets = 200;
 
 std::string LineOf(const SheetTask& task) { return std::string(task.task.division.line.View()); }
-
-TEST(EstimateMissTest, TheRoundedDivisorsFirstEstimate) {
-  const struct {
-    std::int32_t partial, digit, divisor;
-    EstimateMiss miss;
-  } cases[] = {
-      {172, 9, 19, EstimateMiss::TooSmall},  // 20 goes 8 times
-      {56, 4, 14, EstimateMiss::TooBig},     // 10 goes 5 times
-      {60, 4, 15, EstimateMiss::TooSmall},   // 15 rounds up to 20
-      {92, 4, 23, EstimateMiss::None},
-      {450, 3, 150, EstimateMiss::TooSmall},  // 150 rounds up to 200
-      {1999, 8, 226, EstimateMiss::TooBig},
-      {2000, 9, 222, EstimateMiss::None},     // 10 times, at most 9
-      {65534, 2, 32767, EstimateMiss::None},  // 30000
-      {95, 1, 95, EstimateMiss::None},        // below 100: no estimate
-      {6, 0, 23, EstimateMiss::None},         // no digit
-      {90, 9, 10, EstimateMiss::None},        // its own rounding
-      {56, 7, 8, EstimateMiss::None},         // the multiplication table
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(FirstEstimateMiss(c.partial, c.digit, c.divisor), c.miss)
-        << c.partial << ":" << c.divisor << " gives " << c.digit;
-  }
-}
 
 TEST(SheetSharesTest, ScaledByTheLargestRemainder) {
   const struct {

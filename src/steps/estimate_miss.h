@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace longdiv::worksheet {
+namespace longdiv::steps {
 
 enum class EstimateMiss : std::uint8_t { None, TooBig, TooSmall };
 
@@ -14,4 +14,4 @@ enum class EstimateMiss : std::uint8_t { None, TooBig, TooSmall };
 // rounding, a digit 0, a partial below the rounded divisor).
 EstimateMiss FirstEstimateMiss(std::int32_t partial, std::int32_t digit, std::int32_t divisor);
 
-}  // namespace longdiv::worksheet
+}  // namespace longdiv::steps
