@@ -162,7 +162,6 @@
         recordedTitle = false;
         start();
       },
-      showingRecordedTitle: () => recordedTitle,
       // Words for the screen reader, said first with the program's next screen.
       say: (text) => said.push(text),
       divisionShown: () => divisionShown,
